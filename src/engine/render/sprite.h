@@ -1,0 +1,30 @@
+// A picture: a rectangle of an atlas page, or a stack of other sprites. Resources owns it for the run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace ember {
+
+struct Sprite {
+  struct Layer {
+    const Sprite* sprite = nullptr;
+    Affine place;  // From the layer's pivot to this sprite's.
+    Color tint;
+  };
+
+  std::string name;
+  Vec2 size{0};   // Units, before trimming.
+  Vec2 pivot{0};  // Units from the bottom left.
+
+  std::string page;  // File stem under atlas/; empty for a stack.
+  Rect uv;           // Fractions of the page; min is the bottom left of the picture, so uv.min.y > uv.max.y.
+  Rect quad;         // What is left after trimming, in units from the bottom left.
+  Vec2 borderMin{0}, borderMax{0};  // Nine-slice margins: left and bottom, right and top.
+
+  std::vector<Layer> layers;  // Back to front.
+};
+
+}  // namespace ember
