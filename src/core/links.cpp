@@ -1,0 +1,36 @@
+#include "core/links.h"
+
+#include <string>
+
+#include <fmt/core.h>
+
+#include "core/settings.h"
+#include "engine/base/run.h"
+#include "engine/text/format.h"
+#include "platform/host.h"
+
+namespace ember {
+namespace {
+
+std::string PercentEncoded(std::string_view text) {
+  constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  std::string encoded;
+  for (const char c : text) {
+    if (kUnreserved.find(c) != std::string_view::npos) {
+      encoded += c;
+    } else {
+      encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return encoded;
+}
+
+}  // namespace
+
+void OpenStorePage(std::string_view applicationId) {
+  CurrentHost().OpenLink(Format(Settings::Text("storeLink"), PercentEncoded(applicationId)));
+}
+
+void OpenSocialPage() { CurrentHost().OpenLink(Settings::Text("socialLink")); }
+
+}  // namespace ember
