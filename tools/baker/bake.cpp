@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "baker/atlas.h"
+#include "baker/audio.h"
 #include "baker/fonts.h"
 #include "baker/output.h"
 #include "baker/process.h"
@@ -37,6 +38,8 @@ void Bake(const fs::path& source, const fs::path& destination, const Cache& cach
   const std::vector<std::function<void()>> steps{
       [&] { BakeFonts(CopyTexts(source, output), cache, output); },
       [&] { BakeAtlases(source, cache, output); },
+      [&] { BakeMusic(source, cache, output); },
+      [&] { BakeSounds(source, cache, output); },
   };
   InParallel(steps.size(), [&](std::size_t i) { steps[i](); });
   output.RemoveStale();
