@@ -1,0 +1,33 @@
+// Something that was won or paid for and is credited later, exactly once: at its moment, or at once when its screen is
+// left first, or the application pauses or quits.
+//
+//   prize = PendingReward(*this, [] { DataManager::I().AddZeni(500, "Casino"); });
+//   co_await Seconds(kSpin);
+//   prize.Pay();
+//
+// It is a handle: copies are the same debt, and dropping them all does not cancel it. The action may run while its
+// screen is being taken down, so it should only credit, from values that it captured.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+
+namespace ember {
+
+class PendingReward {
+ public:
+  PendingReward() = default;
+  PendingReward(const Component& screen, Action credit);
+
+  bool IsOwed() const { return debt && *debt; }
+  bool Pay() const;  // False, and does nothing, when it is not owed any more.
+
+  // Pays, oldest first, all that the components of this node owe.
+  static void PayAll(const Node& screen);
+
+ private:
+  std::shared_ptr<Action> debt;
+};
+
+}  // namespace ember
