@@ -1,0 +1,14 @@
+#include "engine/skeleton/pose.h"
+
+#include <cmath>
+
+namespace ember {
+
+void Pose::BlendTowards(const Pose& other, float weight) {
+  for (std::size_t i = kAngle; i < AlphaIndex(0); i += kBoneChannels)
+    values[i] = other.values[i] + std::remainder(values[i] - other.values[i], 360.f);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = Lerp(values[i], other.values[i], weight);
+  parts = other.parts;
+}
+
+}  // namespace ember
