@@ -14,7 +14,7 @@ constexpr float kMaxStretch = 1.22f;  // Of a limb whose target is out of reach.
 constexpr float kMoment = 0.07f;      // Seconds of motion that drag a trailing bone.
 constexpr float kLinksPerMoment = 4;
 constexpr float kMaxPull = 1.4f;  // In lengths of the trailing bone.
-constexpr float kFlutterHertz = 1.5f, kFlutterLag = 0.19f;
+constexpr float kFlutterHertz = 1.3f, kFlutterLag = 0.24f;
 constexpr int kStripsPerLink = 3;
 
 Vec2 LeftOf(Vec2 v) { return {-v.y, v.x}; }
@@ -121,7 +121,7 @@ Affine Figure::SlotTransform(int slot) const {
 }
 
 const Sprite* Figure::SlotSprite(int slot) const {
-  return pose.parts[slot] == kNoPart || pose.Alpha(slot) == 0 ? nullptr : skin->sprites[pose.parts[slot]];
+  return pose.parts[slot] == kNoPart || pose.Tint(slot).a == 0 ? nullptr : skin->sprites[pose.parts[slot]];
 }
 
 void Figure::Draw(Painter& painter, const Look& look) const {
@@ -129,8 +129,7 @@ void Figure::Draw(Painter& painter, const Look& look) const {
     const Sprite* sprite = SlotSprite(i);
     if (!sprite) continue;
     const Slot& slot = rig->slots[i];
-    Color color = look.flat ? look.tint : look.tint * skin->colors[i];
-    color.a *= pose.Alpha(i);
+    const Color color = look.tint * pose.Tint(i) * (look.flat ? Color{} : skin->colors[i]);
     if (slot.links > 1)
       DrawBent(painter, *sprite, slot, color, look);
     else

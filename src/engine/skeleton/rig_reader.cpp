@@ -152,7 +152,7 @@ class RigReader {
     float alpha = part == kNoPart ? 0 : 1;
     record.Value("alpha", alpha);
     rig.setup.parts.push_back(part);
-    rig.setup.values.push_back(alpha);
+    rig.setup.values.insert(rig.setup.values.end(), {1, 1, 1, alpha});
   }
 
   int LinksTo(int first, const Record& lastName) const {
@@ -173,7 +173,7 @@ class RigReader {
     const std::size_t dot = key.find('.');
     const std::string_view name = key.substr(0, dot);
     const std::string_view channel = dot == std::string_view::npos ? "angle" : key.substr(dot + 1);
-    if (channel == "alpha") return rig.setup.AlphaIndex(SlotNamed(name, where));
+    if (channel == "alpha") return rig.setup.SlotIndex(SlotNamed(name, where), Pose::kAlpha);
     constexpr std::string_view kChannels = "x y angle scaleX scaleY";
     if (!IsAmong(channel, kChannels)) where.Fail(fmt::format("'{}' is not alpha or one of: {}", channel, kChannels));
     return Pose::BoneIndex(BoneNamed(name, where), ParseChoice(channel, kChannels));
@@ -189,15 +189,24 @@ class RigReader {
       pose.values[first + i] = i < numbers.size() ? numbers[i] : rig.setup.values[first + i];
   }
 
+  static void SetTint(int slot, Color tint, Pose& pose) {
+    pose.values[pose.SlotIndex(slot, Pose::kRed)] = tint.r;
+    pose.values[pose.SlotIndex(slot, Pose::kGreen)] = tint.g;
+    pose.values[pose.SlotIndex(slot, Pose::kBlue)] = tint.b;
+  }
+
   void Override(const Record& record, Pose& pose, int depth = 0) {
     if (record.Has("pose")) pose = NamedPose(record["pose"], depth + 1);
     for (const auto& [key, value] : record.Members()) {
       if (key == "t" || key == "pose" || key == "ease" || key == "event") continue;
       const std::string name = key.substr(0, key.find('.'));
-      if (value.IsText()) {
+      if (key == name + ".tint") {
+        for (std::string_view slot : Words(name)) SetTint(SlotNamed(slot, value), value.As<Color>(), pose);
+      } else if (value.IsText()) {
         const int slot = SlotNamed(name, value);
         pose.parts[slot] = PartNamed(value);
-        if (rig.setup.parts[slot] == kNoPart && !record.Has(name + ".alpha")) pose.values[pose.AlphaIndex(slot)] = 1;
+        if (rig.setup.parts[slot] == kNoPart && !record.Has(name + ".alpha"))
+          pose.values[pose.SlotIndex(slot, Pose::kAlpha)] = 1;
       } else if (key == name) {
         SetBone(BoneNamed(name, value), value, pose);
       } else if (key == name + ".scale") {
