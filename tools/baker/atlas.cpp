@@ -8,6 +8,7 @@
 
 #include "baker/image.h"
 #include "baker/packing.h"
+#include "baker/page_file.h"
 #include "baker/process.h"
 #include "baker/sprite_source.h"
 
@@ -70,15 +71,17 @@ void BakeGroup(const Group& group, const fs::path& folder) {
   for (std::size_t number = 0; number < pages.size(); ++number) {
     const std::string pageName = fmt::format("{}_{}", group.name, number);
     Image page(pages[number].size.width, pages[number].size.height);
+    std::vector<PixelRect> areas;
     for (const PackedPage::Slot& slot : pages[number].slots) {
       const SpriteSource& sprite = *group.members[slot.item].sprite;
       const Cutout& cutout = cutouts[slot.item];
       const int x = slot.x + kPadding, y = slot.y + kPadding;
       page.PasteExtruded(cutout.image, cutout.area, x, y, kPadding);
+      areas.push_back({slot.x, slot.y, sizes[slot.item].width, sizes[slot.item].height});
       spriteLines += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", sprite.name, pageName, x, y, cutout.area.width,
                                  cutout.area.height, QuadColumns(sprite, cutout), BoxColumns(sprite));
     }
-    page.Save(folder / (pageName + ".png"));
+    SavePage(page, areas, folder / (pageName + ".png"));
     pageLines += fmt::format("{}\t{}\t{}\n", pageName, page.Width(), page.Height());
   }
   WriteFile(folder / "sprites.tsv", spriteLines);
@@ -111,7 +114,7 @@ void BakeAtlases(const fs::path& source, const Cache& cache, Output& output) {
   const std::vector<Group> groups = Grouped(sprites, RenderSprites(sprites, cache));
   std::vector<fs::path> baked(groups.size());
   InParallel(groups.size(), [&](std::size_t i) {
-    baked[i] = cache.Get("atlas1", Fingerprint(groups[i]), [&](const fs::path& to) { BakeGroup(groups[i], to); });
+    baked[i] = cache.Get("atlas2", Fingerprint(groups[i]), [&](const fs::path& to) { BakeGroup(groups[i], to); });
   });
 
   std::string spriteLines, pageLines;

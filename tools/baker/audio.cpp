@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int kMono = 1, kStereo = 2;
-constexpr double kMusicLevel = -21, kMusicWindow = 3, kMusicQuality = 0.5;
+constexpr double kMusicLevel = -26, kMusicWindow = 3, kMusicQuality = -0.2;
 constexpr double kSoundWindow = 0.1, kSoundQuality = 3;
 constexpr double kFinishHeadroom = -12, kFinishTailSeconds = 2;
 
@@ -31,7 +31,7 @@ Samples Sox(const Command& input, const Command& effects, const fs::path& scratc
   return Samples::LoadRaw(result, kMono);
 }
 
-// abc2midi goes on after a wrong note or a short bar, and only says so.
+// abc2midi goes on after a wrong note, a short bar or voices of unequal length, and only says so.
 fs::path WriteMidi(std::string_view abc, const fs::path& scratch) {
   WriteFile(scratch / "tune.abc", abc);
   const std::string report = Run({"abc2midi", scratch / "tune.abc", "-o", scratch / "tune.mid"});
@@ -112,7 +112,7 @@ void BakeMusic(const fs::path& source, const Cache& cache, Output& output) {
       const std::string abc = ReadFile(files[i]);
       const auto render = [&](const fs::path& scratch) { return RenderMusic(abc, scratch); };
       output.Copy(files[i].lexically_relative(source).replace_extension(".ogg"),
-                  CachedOgg(cache, "music1", abc, kMusicQuality, render));
+                  CachedOgg(cache, "music3", abc, kMusicQuality, render));
     });
   });
 }

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <string>
 
 namespace ember::baker {
 
@@ -18,15 +19,23 @@ Image Image::Load(const fs::path& png) {
   return image;
 }
 
-void Image::Save(const fs::path& png) const {
-  png_image header{};
-  header.version = PNG_IMAGE_VERSION;
-  header.width = static_cast<png_uint_32>(width);
-  header.height = static_cast<png_uint_32>(height);
-  header.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&header, png.c_str(), 0, pixels.data(), 0, nullptr)) {
-    throw BakeError("{}: {}", png.string(), header.message);
-  }
+void Image::Save(const fs::path& png, int level) const {
+  std::string bytes;
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(writer);
+  const auto append = [](png_structp from, png_bytep data, std::size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(from))->append(reinterpret_cast<const char*>(data), size);
+  };
+  png_set_write_fn(writer, &bytes, append, [](png_structp) {});
+  png_set_IHDR(writer, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);  // Flat colours compress best as they are.
+  png_set_compression_level(writer, level);
+  png_write_info(writer, info);
+  for (int y = 0; y < height; ++y) png_write_row(writer, reinterpret_cast<png_const_bytep>(&At(0, y)));
+  png_write_end(writer, info);
+  png_destroy_write_struct(&writer, &info);
+  WriteFile(png, bytes);
 }
 
 PixelRect Image::VisibleArea() const {

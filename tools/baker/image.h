@@ -22,7 +22,7 @@ class Image final {
   Image(int columns, int rows) : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
 
   static Image Load(const fs::path& png);
-  void Save(const fs::path& png) const;
+  void Save(const fs::path& png, int level) const;  // zlib's levels: 1 is fastest, 9 is smallest.
 
   int Width() const { return width; }
   int Height() const { return height; }

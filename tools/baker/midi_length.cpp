@@ -1,16 +1,16 @@
 #include "baker/midi_length.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "baker/files.h"
 
 namespace ember::baker {
 namespace {
 
-constexpr unsigned kNoteOn = 0x90, kProgramChange = 0xc0, kChannelPressure = 0xd0, kSystem = 0xf0, kMeta = 0xff;
+constexpr unsigned kProgramChange = 0xc0, kChannelPressure = 0xd0, kSystem = 0xf0, kMeta = 0xff;
 constexpr unsigned kTempo = 0x51, kMetre = 0x58;
 
 class Reader final {
@@ -52,7 +52,7 @@ class Reader final {
 struct Timing {
   std::optional<double> secondsPerQuarter;
   std::optional<double> quartersPerBar;
-  std::vector<unsigned> voiceTicks;
+  unsigned ticks = 0;
 };
 
 void SetOnce(std::optional<double>& setting, double value) {
@@ -63,12 +63,10 @@ void SetOnce(std::optional<double>& setting, double value) {
 // abc2midi writes a status byte before every event.
 void ReadTrack(Reader track, Timing& timing) {
   unsigned ticks = 0;
-  bool hasNotes = false;
   while (!track.AtEnd()) {
     ticks += track.VariableNumber();
     const unsigned status = track.Number(1), kind = status & 0xf0;
     if (kind != kSystem) {
-      hasNotes |= kind == kNoteOn;
       track.Take(kind == kProgramChange || kind == kChannelPressure ? 1 : 2);
       continue;
     }
@@ -80,7 +78,7 @@ void ReadTrack(Reader track, Timing& timing) {
       SetOnce(timing.quartersPerBar, 4.0 * beats / std::exp2(data.Number(1)));
     }
   }
-  if (hasNotes) timing.voiceTicks.push_back(ticks);
+  timing.ticks = std::max(timing.ticks, ticks);
 }
 
 }  // namespace
@@ -92,17 +90,10 @@ double MidiLength(std::string_view midi) {
   const double ticksPerQuarter = header.Number(2);
   Timing timing;
   while (!file.AtEnd()) ReadTrack(file.Chunk(), timing);
-  if (timing.voiceTicks.empty()) throw BakeError("it has no notes");
 
   const double quartersPerBar = timing.quartersPerBar.value_or(4);
-  const auto bars = [&](std::size_t voice) {
-    return std::round(timing.voiceTicks[voice] / ticksPerQuarter / quartersPerBar);
-  };
-  for (std::size_t voice = 1; voice < timing.voiceTicks.size(); ++voice) {
-    if (bars(voice) != bars(0))
-      throw BakeError("voice {} has {} bars and voice 1 has {}", voice + 1, bars(voice), bars(0));
-  }
-  return bars(0) * quartersPerBar * timing.secondsPerQuarter.value_or(0.5);
+  const double bars = std::round(timing.ticks / ticksPerQuarter / quartersPerBar);
+  return bars * quartersPerBar * timing.secondsPerQuarter.value_or(0.5);
 }
 
 }  // namespace ember::baker

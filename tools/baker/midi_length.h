@@ -6,7 +6,6 @@
 namespace ember::baker {
 
 // The playing time in seconds of a MIDI file with one tempo and one metre, to the nearest bar.
-// Throws if its voices do not all have the same number of bars.
 double MidiLength(std::string_view midi);
 
 }  // namespace ember::baker

@@ -1,0 +1,54 @@
+#include "baker/page_file.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "baker/process.h"
+
+namespace ember::baker {
+namespace {
+
+// In steps of a channel, out of 255.
+constexpr int kEdgeContrast = 12;
+constexpr int kVisibleError = 3;
+
+constexpr double kToleratedShare = 0.02;
+
+int Difference(Pixel first, Pixel second) {
+  const auto channel = [&](int a, int b) { return std::abs(a * first.a - b * second.a) / 255; };
+  return std::max({channel(first.r, second.r), channel(first.g, second.g), channel(first.b, second.b),
+                   std::abs(first.a - second.a)});
+}
+
+// An error on an edge hides in its contrast, so only smooth places count.
+bool LooksWorse(const Image& exact, const Image& reduced, PixelRect area) {
+  int visible = 0, spoilt = 0;
+  for (int y = area.y + 1; y < area.y + area.height - 1; ++y) {
+    for (int x = area.x + 1; x < area.x + area.width - 1; ++x) {
+      const Pixel pixel = exact.At(x, y);
+      if (pixel.a > 0) ++visible;
+      if (Difference(pixel, reduced.At(x, y)) < kVisibleError) continue;
+      const int contrast = std::max({Difference(pixel, exact.At(x - 1, y)), Difference(pixel, exact.At(x + 1, y)),
+                                     Difference(pixel, exact.At(x, y - 1)), Difference(pixel, exact.At(x, y + 1))});
+      if (contrast < kEdgeContrast) ++spoilt;
+    }
+  }
+  return spoilt > kToleratedShare * visible;
+}
+
+}  // namespace
+
+void SavePage(const Image& page, const std::vector<PixelRect>& sprites, const fs::path& png) {
+  page.Save(png, 1);
+  Run({"pngquant", "--nofs", "--strip", "--force", "--output", png, png});
+  Image reduced = Image::Load(png);
+  bool restored = false;
+  for (const PixelRect& area : sprites) {
+    if (!LooksWorse(page, reduced, area)) continue;
+    reduced.PasteExtruded(page, area, area.x, area.y, 0);
+    restored = true;
+  }
+  if (restored) reduced.Save(png, 9);
+}
+
+}  // namespace ember::baker

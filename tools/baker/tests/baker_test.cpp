@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "baker/atlas.h"
+#include "baker/audio.h"
+#include "baker/bake.h"
+#include "baker/image.h"
+#include "baker/packing.h"
+#include "baker/process.h"
+#include "baker/samples.h"
+
+namespace ember::baker {
+namespace {
+
+std::string Sheet(const std::string& body) { return "<svg xmlns='http://www.w3.org/2000/svg'>" + body + "</svg>"; }
+
+class Baker : public testing::Test {
+ protected:
+  struct BakedSprite {
+    std::string page;
+    PixelRect area;
+    std::vector<double> units;
+  };
+
+  void TearDown() override { fs::remove_all(root); }
+
+  // Leaves out the fonts, which are slow to cut.
+  void BakeArtAndAudio() const {
+    Output output(out);
+    BakeAtlases(source, cache, output);
+    BakeMusic(source, cache, output);
+    BakeSounds(source, cache, output);
+  }
+
+  BakedSprite Sprite(const std::string& name) const {
+    const std::string table = ReadFile(out / "atlas/sprites.tsv");
+    std::istringstream line(table.substr(table.find(name + '\t') + name.size()));
+    BakedSprite sprite;
+    line >> sprite.page >> sprite.area.x >> sprite.area.y >> sprite.area.width >> sprite.area.height;
+    for (double number = 0; line >> number;) sprite.units.push_back(number);
+    return sprite;
+  }
+
+  Pixel PixelOf(const std::string& name, int x, int y) const {
+    const BakedSprite sprite = Sprite(name);
+    return Image::Load(out / "atlas" / (sprite.page + ".png")).At(sprite.area.x + x, sprite.area.y + y);
+  }
+
+  // A figure from sox's statistics of a stretch of a baked file.
+  double Measure(const std::string& name, const std::string& figure, const std::string& from = "0",
+                 const std::string& length = "-0") const {
+    const std::string report = baker::Run({"sox", out / "audio" / name, "-n", "trim", from, length, "stats"});
+    return std::stod(report.substr(report.find(figure) + figure.size()));
+  }
+
+  const fs::path root = fs::temp_directory_path() / ("baker-test-" + std::to_string(getpid()));
+  const fs::path source = root / "assets", out = root / "content";
+  const Cache cache{root / "cache"};
+};
+
+TEST_F(Baker, SpritesAreTrimmedAndMeasuredWithYUp) {
+  WriteFile(source / "art/kit/deep/a.svg", Sheet(R"(
+      <symbol id="dot" viewBox="-10 -20 40 50" data-scale="2" data-pivot="0 20"><rect width="10" height="5"/></symbol>
+      <symbol id="panel" viewBox="0 0 20 40" data-border="1 2 3 4"><rect width="5" height="5" fill="red"/></symbol>)"));
+  BakeArtAndAudio();
+
+  const BakedSprite dot = Sprite("kit/deep/dot"), panel = Sprite("kit/deep/panel");
+  EXPECT_EQ(dot.page, "kit_0");
+  EXPECT_EQ(dot.area.width, 22);
+  EXPECT_EQ(dot.units, (std::vector<double>{9.5, 24.5, 20.5, 30.5, 40, 50, 10, 10, 0, 0, 0, 0}));
+  EXPECT_EQ(panel.area.height, 60);
+  EXPECT_EQ(panel.units, (std::vector<double>{0, 0, 20, 40, 20, 40, 10, 20, 1, 4, 3, 2}));
+  EXPECT_EQ(PixelOf("kit/deep/panel", -2, -2).r, 255) << "the padding repeats the edge";
+}
+
+TEST_F(Baker, AnEditToASharedDefinitionReachesSpritesThatUseItIndirectly) {
+  WriteFile(source / "art/kit/a.svg", Sheet(R"(
+      <symbol id="inner" viewBox="-4 -4 8 8"><use href="#shape"/></symbol>
+      <symbol id="outer" viewBox="0 0 20 20" data-scale="1" data-tile="true"><use href="#inner" x="10"/></symbol>)"));
+  for (const int blue : {255, 128}) {
+    WriteFile(source / "art/shared.svg",
+              Sheet("<style>.paint{fill:url(#g)}</style><defs><rect id='shape' class='paint' width='2' height='2'/>"
+                    "<linearGradient id='g'><stop stop-color='rgb(0,0," +
+                    std::to_string(blue) + ")'/></linearGradient></defs>"));
+    BakeArtAndAudio();
+    EXPECT_EQ(PixelOf("kit/outer", 11, 1).b, blue);
+    EXPECT_EQ(PixelOf("kit/outer", 12, 1).a, 0);
+  }
+}
+
+TEST_F(Baker, GradientsDoNotBandOnAPageOfManyColours) {
+  WriteFile(source / "art/kit/a.svg", Sheet(R"svg(
+      <linearGradient id="across"><stop stop-color="red"/><stop offset="1" stop-color="lime"/></linearGradient>
+      <linearGradient id="down" x2="0" y2="1"><stop stop-color="blue"/><stop offset="1" stop-opacity="0"/></linearGradient>
+      <symbol id="sky" viewBox="0 0 256 256" data-scale="1">
+        <rect width="256" height="256" fill="url(#across)"/><rect width="256" height="256" fill="url(#down)"/>
+      </symbol>)svg"));
+  BakeArtAndAudio();
+  for (int x = 100; x < 120; ++x) EXPECT_NEAR(PixelOf("kit/sky", x, 255).g, x, 2);
+}
+
+TEST(Packing, OverflowsOntoFurtherPagesWithoutOverlapOrLoss) {
+  std::vector<PixelSize> sizes{{kMaxPageSide, kMaxPageSide}};
+  for (int i = 0; i < 60; ++i) sizes.push_back({40 + i * 37 % 500, 30 + i * 91 % 600});
+  std::vector<int> timesPlaced(sizes.size());
+  for (const PackedPage& page : Pack(sizes)) {
+    EXPECT_LE(std::max(page.size.width, page.size.height), kMaxPageSide);
+    for (const PackedPage::Slot& a : page.slots) {
+      ++timesPlaced[a.item];
+      const int right = a.x + sizes[a.item].width, bottom = a.y + sizes[a.item].height;
+      EXPECT_TRUE(right <= page.size.width && bottom <= page.size.height);
+      const auto overlaps = [&](const PackedPage::Slot& b) {
+        return b.x < right && b.y < bottom && a.x < b.x + sizes[b.item].width && a.y < b.y + sizes[b.item].height;
+      };
+      EXPECT_EQ(std::count_if(page.slots.begin(), page.slots.end(), overlaps), 1);
+    }
+  }
+  EXPECT_EQ(timesPlaced, std::vector<int>(sizes.size(), 1));
+}
+
+TEST_F(Baker, MusicIsCutToTheBarAndItsTailRingsOnAtTheStart) {
+  WriteFile(source / "audio/music/tune.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\n%%MIDI program 46\nz3 | z2 C |]\n");
+  BakeArtAndAudio();
+  EXPECT_EQ(std::stoi(baker::Run({"sox", "--info", "-s", out / "audio/music/tune.ogg"})), 4 * Samples::kRate);
+  EXPECT_GT(Measure("music/tune.ogg", "RMS lev dB", "0", "0.1"), -50);
+}
+
+TEST_F(Baker, SoundsReachTheirLevelButNeverClip) {
+  WriteFile(source / "audio/sounds/ui.sounds",
+            "sound soft\n level -20\n at 0,0.5 fall 0 synth 0.25 sine 440\n"
+            "sound loud\n level 0\n synth 0.3 sine 440\n synth 0.3 sine 660\n finish reverb\n");
+  BakeArtAndAudio();
+  EXPECT_NEAR(Measure("sounds/ui/soft.ogg", "Length s"), 0.75, 0.01);
+  EXPECT_NEAR(Measure("sounds/ui/soft.ogg", "RMS lev dB", "0.55", "0.15"), -20, 0.5);
+  EXPECT_NEAR(Measure("sounds/ui/loud.ogg", "Pk lev dB"), -2, 0.7);
+}
+
+TEST_F(Baker, ASecondBakeTouchesOnlyWhatChangedAndRemovesOnlyItsOwnFiles) {
+  WriteFile(source / "tables/kept.json", "[]");
+  WriteFile(source / "localisation/gone.tsv", "炎");
+  WriteFile(out / "notes.txt", "not the baker's");
+  Bake(source, out, cache);
+  const auto keptTime = fs::last_write_time(out / "tables/kept.json");
+  const auto fontSize = fs::file_size(out / "fonts/black.otf");
+
+  fs::remove(source / "localisation/gone.tsv");
+  Bake(source, out, cache);
+  EXPECT_EQ(fs::last_write_time(out / "tables/kept.json"), keptTime);
+  EXPECT_FALSE(fs::exists(out / "localisation/gone.tsv"));
+  EXPECT_TRUE(fs::exists(out / "notes.txt"));
+  EXPECT_LT(fs::file_size(out / "fonts/black.otf"), fontSize) << "the font follows the texts";
+}
+
+TEST_F(Baker, ErrorsNameTheFileAndTheItem) {
+  struct Case {
+    std::string file, text, expected;
+  };
+  const std::string tune = "X:1\nM:4/4\nL:1/4\nK:C\n";
+  WriteFile(source / "art/kit/good.svg", Sheet("<symbol id='star' viewBox='0 0 4 4'/>"));
+  for (const Case& c : std::vector<Case>{
+           {"art/kit/bad.svg", "<svg>\n<g></svg>", ":2: malformed SVG"},
+           {"art/kit/bad.svg", Sheet("<symbol id='star' viewBox='0 0 4 4'/>"), "'kit/star' is also in"},
+           {"art/kit/bad.svg", Sheet("<symbol id='a'/>"), "'a': needs a viewBox"},
+           {"art/kit/bad.svg", Sheet("<symbol id='a' viewBox='0 0 4 4' data-pivot='1'/>"), "'a': data-pivot"},
+           {"art/kit/bad.svg", Sheet("<symbol id='a' viewBox='0 0 4 4'><use href='#b'/></symbol>"), "the id 'b'"},
+           {"art/kit/bad.svg", Sheet("<symbol id='a' viewBox='0 0 1400 4' data-tile='true'/>"), "'kit/a' is 2100x6"},
+           {"audio/music/bad.abc", tune + "V:1\nC4|C4|\nV:2\nC4|C3|C4|\n", "has 3"},
+           {"audio/music/bad.abc", tune + "V:1\nC4|C4|\nV:2\nC4|z4|z4|\n", "Track 2 is 12"},
+           {"audio/sounds/bad.sounds", "sound a\n gian 3 synth 1 sine 440", ":2: unknown word 'gian'"},
+           {"audio/sounds/bad.sounds", "sound a\n synth 0.1 sine 440 wobble", "sound 'a': sox failed"},
+       }) {
+    WriteFile(source / c.file, c.text);
+    std::string message;
+    try {
+      BakeArtAndAudio();
+    } catch (const BakeError& error) {
+      message = error.what();
+    }
+    EXPECT_TRUE(message.find(c.file) != std::string::npos && message.find(c.expected) != std::string::npos)
+        << "expected \"" << c.expected << "\" in \"" << message << '"';
+    fs::remove(source / c.file);
+  }
+}
+
+}  // namespace
+}  // namespace ember::baker
