@@ -19,8 +19,10 @@ class Image final : public Graphic {
   float fill = 1;
   FillFrom fillFrom = FillFrom::Left;
   bool flipX = false, flipY = false;
-  Vec2 tileOffset{0}, tileScale{1};  // The offset is in tiles.
-  std::optional<Color> bottomTint;   // Makes a vertical gradient from `tint` at the top.
+  Vec2 tileOffset{0};  // In tiles; a growing offset moves the picture left and down.
+  Vec2 tileScale{1};   // Of one tile, against the sprite's own size.
+  float borderScale = 1;
+  std::optional<Color> bottomTint;  // Makes a vertical gradient from `tint` at the top.
 
   void SetSprite(std::string_view name);
 
@@ -28,7 +30,11 @@ class Image final : public Graphic {
   void Draw(Painter& painter) const override;
 
  private:
+  class Patches;
+
   bool plain = false;
+  bool sized = false;     // Else, while its node has no size, it draws any sprite at that sprite's size and pivot.
+  bool ownPivot = false;  // The node took the sprite's pivot, about which it then flips.
 };
 
 }  // namespace ember

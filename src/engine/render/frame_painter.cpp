@@ -1,0 +1,108 @@
+#include "engine/render/frame_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/render/graphic.h"
+#include "engine/render/polygon.h"
+#include "engine/text/distance_field.h"
+
+namespace ember {
+namespace {
+
+constexpr float kInvisible = 1.f / 512;
+// The share of the view from which drawing a quad without blending is worth a draw call of its own.
+constexpr float kLargeQuad = 0.05f;
+
+bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+bool IsLarge(const Rect& area, const Rect& view) {
+  const Vec2 share = area.Size() / view.Size();
+  return share.x * share.y >= kLargeQuad;
+}
+
+}  // namespace
+
+void FramePainter::Paint(const std::vector<DrawList::Entry>& entries) {
+  batcher.Begin(view);
+  for (const DrawList::Entry& next : entries) {
+    if (!next.graphic || next.alpha < kInvisible) continue;
+    entry = &next;
+    visible = next.clip ? view.Intersection(*next.clip) : view;
+    if (visible.Size().x > 0 && visible.Size().y > 0) Guarded([&] { next.graphic->Draw(*this); });
+  }
+  batcher.Finish();
+}
+
+bool FramePainter::Shows(const Rect& area) const { return entry->toCanvas.Bounds(area).Overlaps(visible); }
+
+void FramePainter::DrawQuad(const Sprite* sprite, const std::array<Corner, 4>& corners, bool additive) {
+  Quad quad = corners;
+  for (Corner& corner : quad) corner.position = entry->toCanvas.Point(corner.position);
+  const Rect bounds = BoundsOf(quad);
+  const auto [leastAlpha, mostAlpha] =
+      std::minmax({quad[0].color.a, quad[1].color.a, quad[2].color.a, quad[3].color.a});
+  if (!bounds.Overlaps(visible) || mostAlpha * entry->alpha < kInvisible) return;
+
+  Material material;
+  material.opaque = !additive && leastAlpha * entry->alpha >= 1 && IsLarge(bounds.Intersection(visible), view);
+  if (sprite) {
+    const PageCache::Page* page = pages.Use(sprite->page);
+    if (!page) return;
+    material.shader = entry->grey ? Material::Shader::GreySprite : Material::Shader::Sprite;
+    material.texture = page->Texture();
+    material.opaque = material.opaque && page->IsSolid(quad[0].uv, quad[2].uv) && page->IsSolid(quad[1].uv, quad[3].uv);
+  }
+  for (Corner& corner : quad) corner.color = Premultiplied(corner.color, additive, entry->grey && !sprite);
+  if (material.opaque && HidesEverything(quad, bounds)) batcher.Restart();
+  Add(material, quad, bounds);
+}
+
+void FramePainter::DrawGlyph(const Glyph& glyph, bool additive) {
+  const Affine place = entry->toCanvas * Affine{{glyph.size.x, 0}, {0, glyph.size.y}, glyph.pen};
+  const float emPixels = std::sqrt(std::abs(place.x.x * place.y.y - place.x.y * place.y.x)) * pixelsPerUnit;
+  if (!(emPixels >= 1)) return;
+  const GlyphAtlas::Slot* slot = glyphs.Find(*glyph.font, glyph.index, emPixels);
+  if (!slot) return;
+
+  // The field reaches further than this glyph swells, and that margin need not be drawn.
+  const float swell = std::clamp(glyph.swell, 0.f, DistanceField::kMaxSwell);
+  const float margin = std::max(0.f, DistanceField::kOutside - swell - 1 / emPixels);
+  const Vec2 uvMargin = margin * slot->uv.Size() / slot->area.Size();
+  // The outline lies beneath the fill, so it fades faster in order not to muddy it.
+  const Color color = swell > 0 ? glyph.color.WithAlpha(glyph.color.a * entry->alpha) : glyph.color;
+  const Quad quad =
+      CornersOf({slot->area.min + margin, slot->area.max - margin}, {slot->uv.min + uvMargin, slot->uv.max - uvMargin},
+                Premultiplied(color, additive, entry->grey), place);
+  Add({Material::Shader::Glyph, glyphs.Texture()}, quad, BoundsOf(quad), DistanceField::Ramp(swell, emPixels));
+}
+
+Color FramePainter::Premultiplied(Color color, bool additive, bool grey) const {
+  if (grey) color.r = color.g = color.b = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  const float alpha = Clamp01(color.a * entry->alpha);
+  return (color * alpha).WithAlpha(additive ? 0 : alpha);
+}
+
+bool FramePainter::HidesEverything(const Quad& quad, const Rect& bounds) const {
+  constexpr float kSlack = 0.01f;
+  const Rect needed{view.min + kSlack, view.max - kSlack};
+  const auto isUpright = [&](const Corner& corner) {
+    const Vec2 gap = glm::min(corner.position - bounds.min, bounds.max - corner.position);
+    return std::max(gap.x, gap.y) < kSlack;
+  };
+  const bool isTriangle = quad[2].position == quad[3].position;
+  return Encloses(bounds.Intersection(visible), needed) && std::all_of(quad.begin(), quad.end(), isUpright) &&
+         !isTriangle;
+}
+
+void FramePainter::Add(const Material& material, const Quad& quad, const Rect& bounds, Vec2 ramp) {
+  if (!entry->clip || Encloses(*entry->clip, bounds)) return batcher.Add(material, quad, ramp);
+  for (const int second : {1, 2}) {
+    Polygon half(std::array{quad[0], quad[second], quad[second + 1]});
+    half.CutTo(*entry->clip);
+    batcher.Add(material, half.Corners(), ramp);
+  }
+}
+
+}  // namespace ember

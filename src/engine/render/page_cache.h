@@ -1,0 +1,50 @@
+// The atlas pages that are in texture memory. A page is loaded when it is first drawn, and dropped when it has long
+// been unused or its room is needed. One that cannot be loaded is logged once and draws nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/gl_texture.h"
+
+namespace ember {
+
+class PageCache {
+ public:
+  class Page {
+   public:
+    unsigned Texture() const { return texture->Id(); }
+    // Whether every pixel between these two texture coordinates is opaque.
+    bool IsSolid(Vec2 from, Vec2 to) const;
+
+   private:
+    friend class PageCache;
+    void Take(Picture picture);
+
+    std::optional<GlTexture> texture;
+    int width = 0, height = 0;
+    std::size_t bytes = 0, wordsPerRow = 0;
+    std::vector<std::uint64_t> seeThrough;  // A bit for each pixel.
+    std::int64_t lastUsed = 0;
+  };
+
+  // Valid until the end of the frame.
+  const Page* Use(const std::string& name);
+  void EndFrame();
+
+  int Count() const { return static_cast<int>(pages.size()); }
+  std::size_t Bytes() const;
+
+ private:
+  void MakeRoom();
+
+  std::map<std::string, Page> pages;
+  std::int64_t frame = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,29 @@
+// A small convex polygon that can be cut down, its texture and colours staying where they were.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "engine/render/painter.h"
+
+namespace ember {
+
+class Polygon {
+ public:
+  // Four corners at most.
+  explicit Polygon(std::span<const Painter::Corner> start);
+
+  // Keeps the side of the line through `point` that `normal` points to.
+  void Cut(Vec2 point, Vec2 normal);
+  void CutTo(const Rect& area);
+
+  // Fewer than three mean that nothing is left.
+  std::span<const Painter::Corner> Corners() const { return {corners.data(), count}; }
+
+ private:
+  std::array<Painter::Corner, 8> corners;
+  std::size_t count;
+};
+
+}  // namespace ember
