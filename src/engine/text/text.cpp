@@ -97,6 +97,7 @@ Rect Text::DrawnBounds() const {
 }
 
 Vec2 Text::PreferredSize() const {
+  if (Layout().Em() == Vec2{style.fontSize}) return layout.Bounds().Size();
   TextStyle unshrunk = style;
   unshrunk.minFontSize = style.fontSize;
   TextLayout loose;
