@@ -15,6 +15,7 @@ constexpr float kMoment = 0.07f;      // Seconds of motion that drag a trailing 
 constexpr float kLinksPerMoment = 4;
 constexpr float kMaxPull = 1.4f;  // In lengths of the trailing bone.
 constexpr float kFlutterHertz = 1.3f, kFlutterLag = 0.24f;
+constexpr float kGust = 0.5f, kGustHertz = 5;  // The faster flutter that speed adds.
 constexpr int kStripsPerLink = 3;
 
 Vec2 LeftOf(Vec2 v) { return {-v.y, v.x}; }
@@ -102,13 +103,14 @@ void Figure::Trail(int bone, const Air& air) {
   const Vec2 tip = world[bone].Vector(trail.tip);
   const float length = glm::length(tip);
   if (length == 0) return;
-  const Vec2 drag = -(motion + air.velocity * kMoment) * trail.drag;
+  Vec2 drag = -(motion + air.velocity * kMoment) * trail.drag;
+  // A push from the tip's side would fold the bone over, to either side from one frame to the next.
+  drag -= tip * (std::min(0.f, glm::dot(drag, tip)) / (length * length));
   const float pull = std::min(glm::length(drag) / length, kMaxPull);
   const Vec2 wanted = tip + Normalized(drag) * pull * length - Vec2{0, trail.weight * skin->scale};
 
   const double cycles = air.time * kFlutterHertz - link * kFlutterLag;
-  const float flutter =
-      Oscillation(cycles) + pull * Oscillation(air.time * kFlutterHertz * 4 - link * kFlutterLag * 1.5f);
+  const float flutter = Oscillation(cycles) + pull * kGust * Oscillation(air.time * kGustHertz - link * kFlutterLag);
   const Vec2 origin = world[bone].origin;
   world[bone] = Affine::From(Vec2{0}, AngleOf(wanted) - AngleOf(tip) + flutter * trail.flutter) * world[bone];
   world[bone].origin = origin;

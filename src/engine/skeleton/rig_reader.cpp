@@ -51,7 +51,10 @@ class RigReader {
       if (document.Has("rest")) rig.rest = NamedPose(document["rest"]);
     for (const auto& [name, record] : animations) {
       const Record& source = record.Has("like") ? Named(animations, record["like"], "animation") : record;
-      rig.animations.emplace(name, ReadAnimation(name, source));
+      Animation animation = ReadAnimation(name, source);
+      if (record.Has("over"))
+        for (Animation::Key& key : animation.keys) Override(record["over"], key.pose);
+      rig.animations.emplace(name, std::move(animation));
     }
   }
 
