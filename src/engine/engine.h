@@ -36,6 +36,7 @@ class Engine {
 
  private:
   void ReadEvents();
+  void EndFrame();
 
   Run run;
   double owed = 0, lostTime = 0;

@@ -1,4 +1,4 @@
-// Shows the world around its node. The first active camera of the tree is used; without one the world is not drawn.
+// Shows the world around its node. The camera activated last is used; without one the world is not drawn.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,6 +13,10 @@ class Camera final : public Component {
 
   Affine WorldToCanvas() const;
   void Bind(Binder& fields) override;
+
+ private:
+  void OnActivate() override;
+  void OnDeactivate() override;
 };
 
 }  // namespace ember

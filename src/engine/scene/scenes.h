@@ -54,7 +54,9 @@ class Scenes {
   std::unique_ptr<Node> Build(int index) const;
   void Enter(int index, std::unique_ptr<Node> built);
   void DestroyDoomed();
-  void Clear();
+  void FreeDestroyed();
+  void Unload();
+  void Abandon();  // Frees every node without running a hook.
 
   std::vector<std::string> paths;
   Node root{"Root"};

@@ -24,6 +24,7 @@ class Carousel final : public ScrollList {
 
  private:
   Limits GetLimits() const override;
+  void OnActivate() override;
   void Coast() override;
   void OnRelease() override;
   void Place() override;

@@ -36,7 +36,9 @@ class ClipAnimation final : public Component {
   std::vector<Clip> clips;
   const Clip* playing = nullptr;
   float time = 0;
+  std::size_t nextCue = 0;
   int plays = 0;
+  bool inCanvas = false;
   std::optional<bool> unscaled;
 };
 

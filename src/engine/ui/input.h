@@ -32,11 +32,13 @@ class Input {
   struct Finger {
     Touch touch;
     Ref<TouchTarget> target;
+    bool dragging = false;
   };
 
   void BeginStep();
   void Handle(const platform::InputEvent& event);
   void Move(Finger& finger, Vec2 point);
+  void Lift(std::vector<Finger>::iterator place, bool cancelled);
   void ReleaseAll();
 
   std::vector<Key> pressed, held;

@@ -16,7 +16,15 @@ class Layout : public Component {
  private:
   enum class Align { Start, Centre, End };
 
+  struct Line {
+    int end;  // Index of the child after it.
+    Vec2 size;
+    bool isEmpty = true;
+  };
+
+  void OnActivate() override { Arrange(); }
   void OnLateFrame() override { Arrange(); }
+  Line LineFrom(int first) const;
 
   int columns;  // 0 puts everything in one row.
   Vec2 spacing{0}, padding{0};

@@ -1,0 +1,107 @@
+#include "engine/resources/resources.h"
+
+#include <map>
+
+#include "engine/render/sprite.h"
+#include "engine/resources/document_shelf.h"
+#include "engine/resources/template_shelf.h"
+#include "engine/scene/binder.h"
+#include "platform/host.h"
+
+namespace ember {
+namespace {
+
+using Sprites = std::map<std::string, Sprite, std::less<>>;
+
+// Calls `read` with each line's leading names and the numbers that follow them.
+template <class Read>
+void ReadAtlasTable(const char* file, std::size_t nameCount, std::size_t numberCount, Read read) {
+  const std::string table = Resources::I().ReadFile(file);
+  std::vector<float> numbers(numberCount);
+  for (std::string_view line : Split(table, '\n')) {
+    if (line.empty()) continue;
+    const auto cells = Split(line, '\t');
+    if (cells.size() != nameCount + numberCount) throw ContentError(fmt::format("{}: malformed line '{}'", file, line));
+    for (std::size_t i = 0; i < numberCount; ++i) Parse(cells[nameCount + i], numbers[i]);
+    read(cells, numbers);
+  }
+}
+
+Sprites ReadAtlas() {
+  std::map<std::string, Vec2> pageSizes;
+  ReadAtlasTable("atlas/pages.tsv", 1, 2,
+                 [&](const auto& names, const auto& n) { pageSizes[std::string(names[0])] = {n[0], n[1]}; });
+  Sprites sprites;
+  ReadAtlasTable("atlas/sprites.tsv", 2, 16, [&](const auto& names, const auto& n) {
+    Sprite& sprite = sprites[std::string(names[0])];
+    sprite.name = names[0];
+    sprite.page = names[1];
+    const Vec2 pageSize = pageSizes.at(sprite.page);
+    sprite.uv = {Vec2{n[0], n[1] + n[3]} / pageSize, Vec2{n[0] + n[2], n[1]} / pageSize};
+    sprite.quad = {{n[4], n[5]}, {n[6], n[7]}};
+    sprite.size = {n[8], n[9]};
+    sprite.pivot = {n[10], n[11]};
+    sprite.borderMin = {n[12], n[13]};
+    sprite.borderMax = {n[14], n[15]};
+  });
+  return sprites;
+}
+
+}  // namespace
+
+struct Resources::Shelves {
+  DocumentShelf& In(Folder folder) { return folder == Folder::Tables ? tables : skeletons; }
+
+  DocumentShelf tables{"tables"}, skeletons{"skeletons"};
+  TemplateShelf templates;
+  std::optional<Sprites> sprites;
+  std::vector<SpriteSource> spriteSources;
+};
+
+Resources::Resources() : shelves(std::make_unique<Shelves>()) {}
+Resources::~Resources() = default;
+
+Record Resources::Document(Folder folder, std::string_view path) { return shelves->In(folder).Get(path); }
+bool Resources::HasDocument(Folder folder, std::string_view path) { return shelves->In(folder).Has(path); }
+std::vector<std::string> Resources::DocumentPaths(Folder folder) { return shelves->In(folder).Paths(); }
+
+const Template& Resources::GetTemplate(std::string_view path) { return shelves->templates.Get(path); }
+bool Resources::HasTemplate(std::string_view path) { return shelves->templates.Source(path) != nullptr; }
+std::vector<std::string> Resources::TemplatePaths() { return shelves->templates.StandalonePaths(); }
+
+std::optional<Color> Resources::PaletteColor(std::string_view name) {
+  const Element* entry = shelves->templates.Colour(name);
+  if (!entry) return std::nullopt;
+  Color color;
+  Attributes(*entry).Required("value", color);
+  return color;
+}
+
+const Sprite& Resources::GetSprite(std::string_view name) {
+  const Sprite* sprite = FindSprite(name);
+  if (!sprite) throw ContentError(fmt::format("there is no sprite '{}'", name));
+  return *sprite;
+}
+
+const Sprite* Resources::FindSprite(std::string_view name) {
+  if (!shelves->sprites) shelves->sprites = ReadAtlas();
+  Sprites& sprites = *shelves->sprites;
+  if (const auto known = sprites.find(name); known != sprites.end()) return &known->second;
+  for (const SpriteSource& source : shelves->spriteSources) {
+    std::optional<Sprite> made = source(name);
+    if (!made) continue;
+    made->name = name;
+    return &sprites.emplace(name, std::move(*made)).first->second;
+  }
+  return nullptr;
+}
+
+void Resources::AddSpriteSource(SpriteSource source) { shelves->spriteSources.push_back(std::move(source)); }
+
+std::string Resources::ReadFile(std::string_view path) {
+  std::optional<std::string> bytes = CurrentHost().Content().Read(path);
+  if (!bytes) throw ContentError(fmt::format("{}: the file is missing", path));
+  return std::move(*bytes);
+}
+
+}  // namespace ember

@@ -1,0 +1,43 @@
+#include "engine/scene/registry.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/scene/pool.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/carousel.h"
+#include "engine/ui/clip_animation.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/toggle.h"
+
+namespace ember {
+
+ComponentRegistry::ComponentRegistry() {
+  Add<Blocker>("Blocker");
+  Add<Button>("Button");
+  Add<Camera>("Camera");
+  Add<Canvas>("Canvas");
+  Add<Carousel>("Carousel");
+  Add<ClipAnimation>("ClipAnimation");
+  Add<Column>("Column");
+  Add<Grid>("Grid");
+  Add<Pool>("Pool");
+  Add<Row>("Row");
+  Add<ScrollList>("ScrollList");
+  Add<Toggle>("Toggle");
+  for (const auto& entry : makers) builtIn.insert(entry.first);
+}
+
+void ComponentRegistry::Add(std::string name, Maker maker) {
+  if (Has(name)) throw std::logic_error(fmt::format("the component type '{}' is registered twice", name));
+  makers.emplace(std::move(name), maker);
+}
+
+std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) const {
+  const auto entry = makers.find(name);
+  if (entry == makers.end()) return nullptr;
+  std::unique_ptr<Component> component = entry->second();
+  component->typeName = entry->first;
+  return component;
+}
+
+}  // namespace ember
