@@ -51,7 +51,8 @@ void Engine::Advance(double realSeconds) {
     return;
   }
   owed += realSeconds;
-  if (const double most = double{Time::kStep} * kMostStepsAtOnce; owed > most) AddLostTime(std::exchange(owed, most) - most);
+  if (const double most = double{Time::kStep} * kMostStepsAtOnce; owed > most)
+    AddLostTime(std::exchange(owed, most) - most);
   for (; owed >= Time::kStep - kStepSlack && !over; owed -= Time::kStep) Step();
 }
 

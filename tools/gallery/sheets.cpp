@@ -70,7 +70,7 @@ Image Compose(std::span<const std::filesystem::path> files) {
 void WriteSheets(std::span<const std::filesystem::path> pictures, const std::filesystem::path& stem) {
   for (int page = 1; !pictures.empty(); ++page) {
     const std::size_t count = std::min<std::size_t>(pictures.size(), kPerSheet);
-    Compose(pictures.first(count)).Save(fmt::format("{}-{}.png", stem.string(), page));
+    Compose(pictures.first(count)).Save(fmt::format("{}-{}.png", stem.string(), page), 1);
     pictures = pictures.subspan(count);
   }
 }

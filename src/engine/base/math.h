@@ -40,7 +40,9 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) * 0.5f; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-  bool Overlaps(const Rect& r) const { return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y; }
+  bool Overlaps(const Rect& r) const {
+    return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
+  }
   Rect Intersection(const Rect& r) const { return {glm::max(min, r.min), glm::min(max, r.max)}; }
   bool operator==(const Rect&) const = default;
 };

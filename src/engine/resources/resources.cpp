@@ -29,8 +29,9 @@ void ReadAtlasTable(const char* file, std::size_t nameCount, std::size_t numberC
 
 Sprites ReadAtlas() {
   std::map<std::string, Vec2> pageSizes;
-  ReadAtlasTable("atlas/pages.tsv", 1, 2,
-                 [&](const auto& names, const auto& n) { pageSizes[std::string(names[0])] = {n[0], n[1]}; });
+  ReadAtlasTable("atlas/pages.tsv", 1, 2, [&](const auto& names, const auto& n) {
+    pageSizes[std::string(names[0])] = {n[0], n[1]};
+  });
   Sprites sprites;
   ReadAtlasTable("atlas/sprites.tsv", 2, 16, [&](const auto& names, const auto& n) {
     Sprite& sprite = sprites[std::string(names[0])];

@@ -94,7 +94,8 @@ class Binder : public Attributes {
   void Handler(std::string_view name, Action handler);
   void Handler(std::string_view name, std::function<void(int)> handler);  // Called as "OnSelect(3)".
 
-  // Sets `target`, once all components are bound, to the handler that `call` names on this node or the nearest above it.
+  // Sets `target`, once all components are bound, to the handler that `call` names on this node or the nearest above
+  // it.
   void ResolveHandler(std::string call, Action& target);
 
   std::vector<Node*> FindNodes(std::string_view name);

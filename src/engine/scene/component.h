@@ -1,5 +1,6 @@
 // A piece of behaviour on a node, which owns it. The engine calls the hooks below; one that throws is logged and the
-// frame goes on. A type that templates use is registered by name in a ComponentRegistry and declares its fields in Bind.
+// frame goes on. A type that templates use is registered by name in a ComponentRegistry and declares its fields in
+// Bind.
 #pragma once
 
 #include <cstdint>

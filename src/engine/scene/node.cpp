@@ -19,7 +19,8 @@ struct LayerNames {
 LayerMask Layer(std::string_view name) {
   auto& names = RunState<LayerNames>().names;
   const auto index = static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
-  if (index >= std::numeric_limits<LayerMask>::digits) throw ContentError(fmt::format("no room for the layer '{}'", name));
+  if (index >= std::numeric_limits<LayerMask>::digits)
+    throw ContentError(fmt::format("no room for the layer '{}'", name));
   if (index == names.size()) names.emplace_back(name);
   return 1u << index;
 }
@@ -143,7 +144,8 @@ void Node::SetParent(Node* newParent) {
 int Node::SiblingIndex() const {
   if (!parent) return 0;
   const auto& siblings = parent->children;
-  const auto place = std::find_if(siblings.begin(), siblings.end(), [&](const auto& node) { return node.get() == this; });
+  const auto place =
+      std::find_if(siblings.begin(), siblings.end(), [&](const auto& node) { return node.get() == this; });
   return static_cast<int>(place - siblings.begin());
 }
 

@@ -1,6 +1,6 @@
 // A node of the scene tree: a name, a place, a rectangle, and the components that give it behaviour. Its parent owns
-// it; everything else holds a Ref. World nodes and interface nodes are the same thing: those below a Canvas are measured
-// in canvas units from the middle of the screen, the others in world units.
+// it; everything else holds a Ref. World nodes and interface nodes are the same thing: those below a Canvas are
+// measured in canvas units from the middle of the screen, the others in world units.
 #pragma once
 
 #include <memory>
@@ -74,9 +74,9 @@ class Node final : public Object {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void BringToFront();
-  Node* Find(std::string_view childPath) const;  // Names of direct children, joined by '/'.
+  Node* Find(std::string_view childPath) const;   // Names of direct children, joined by '/'.
   Node* FindDeep(std::string_view wanted) const;  // The first descendant of that name, depth first.
-  bool IsWithin(const Node& ancestor) const;     // True for the node itself too.
+  bool IsWithin(const Node& ancestor) const;      // True for the node itself too.
   std::string Path() const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

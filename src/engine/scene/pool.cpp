@@ -56,7 +56,8 @@ void Pool::Preload(const Template& source, int count) {
 Node& Pool::Spawn(const Template& source, Vec2 world) {
   auto& known = members[&source];
   std::erase_if(known, [](const Ref<Member>& member) { return !member; });
-  const auto spare = std::find_if(known.begin(), known.end(), [](const Ref<Member>& member) { return !member->spawned; });
+  const auto spare =
+      std::find_if(known.begin(), known.end(), [](const Ref<Member>& member) { return !member->spawned; });
   Member& member = spare != known.end() ? **spare : *Make(source).Get<Member>();
 
   Node& instance = member.GetNode();

@@ -2,7 +2,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/line.h"
+#include "engine/render/particles.h"
 #include "engine/scene/pool.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/carousel.h"
 #include "engine/ui/clip_animation.h"
@@ -12,6 +17,7 @@
 namespace ember {
 
 ComponentRegistry::ComponentRegistry() {
+  Add<AudioSource>("AudioSource");
   Add<Blocker>("Blocker");
   Add<Button>("Button");
   Add<Camera>("Camera");
@@ -20,9 +26,14 @@ ComponentRegistry::ComponentRegistry() {
   Add<ClipAnimation>("ClipAnimation");
   Add<Column>("Column");
   Add<Grid>("Grid");
+  Add<Image>("Image");
+  Add<Line>("Line");
+  Add<Particles>("Particles");
   Add<Pool>("Pool");
   Add<Row>("Row");
   Add<ScrollList>("ScrollList");
+  Add<Skeleton>("Skeleton");
+  Add<Text>("Text");
   Add<Toggle>("Toggle");
   for (const auto& entry : makers) builtIn.insert(entry.first);
 }

@@ -15,7 +15,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <utility>
 
 #if __has_include(<coroutine>)
@@ -62,13 +61,7 @@ inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
 inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds}; }
 inline Wait NextFrame() { return RealSeconds(0); }
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame, 0}; }
-
-template <class Condition>
-Wait Until(Condition condition) {
-  // GCC 12 destroys twice what a lambda in a co_await expression captures by value.
-  static_assert(std::is_trivially_destructible_v<Condition>, "capture by reference: the routine outlives its wait");
-  return Wait(condition);
-}
+inline Wait Until(std::function<bool()> condition) { return Wait(std::move(condition)); }
 
 class [[nodiscard]] Routine {
  public:

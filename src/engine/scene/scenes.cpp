@@ -36,7 +36,8 @@ void Scenes::StepLoading() {
 }
 
 std::unique_ptr<Node> Scenes::Build(int index) const {
-  if (index < 0 || index >= static_cast<int>(paths.size())) throw ContentError(fmt::format("there is no scene {}", index));
+  if (index < 0 || index >= static_cast<int>(paths.size()))
+    throw ContentError(fmt::format("there is no scene {}", index));
   return Resources::I().GetTemplate(paths[index]).Build();
 }
 

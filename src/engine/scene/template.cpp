@@ -110,7 +110,8 @@ Node& InstantiateInactive(const Template& source, Node* parent) {
 }
 
 void ThrowMissingComponent(const Node& instance) {
-  throw ContentError(fmt::format("the root of the template '{}' lacks the component that its user needs", instance.name));
+  throw ContentError(
+      fmt::format("the root of the template '{}' lacks the component that its user needs", instance.name));
 }
 
 }  // namespace ember

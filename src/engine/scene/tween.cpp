@@ -1,5 +1,6 @@
 #include "engine/scene/tween.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -95,7 +96,8 @@ Tween StartTween(const Object& owner, float seconds, std::function<void(float)> 
 }
 
 Tween TweenValue(const Object& owner, float from, float to, float seconds, std::function<void(float)> set) {
-  return StartTween(owner, seconds, [from, to, set = std::move(set)](float t) { set(t == 1 ? to : Lerp(from, to, t)); });
+  return StartTween(owner, seconds,
+                    [from, to, set = std::move(set)](float t) { set(t == 1 ? to : Lerp(from, to, t)); });
 }
 
 Tween MoveTo(Node& node, Vec2 position, float seconds) { return TweenTo(node, node.position, position, seconds); }

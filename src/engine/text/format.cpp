@@ -19,7 +19,6 @@ struct NumberStyle {
 
 // A letter with a precision ("N0", "F2", "D2", "P0"), or a picture of the digits ("00", "0.##", "#,##0", "0%").
 NumberStyle ReadStyle(std::string_view pattern) {
-  NumberStyle style;
   if (const char letter = pattern[0]; std::string_view("NFDP").find(letter) != std::string_view::npos) {
     int precision = letter == 'D' ? 1 : 2;
     if (pattern.size() > 1) Parse(pattern.substr(1), precision);
@@ -27,7 +26,9 @@ NumberStyle ReadStyle(std::string_view pattern) {
     return {1, precision, precision, letter != 'F', letter == 'P'};
   }
   if (pattern.find_first_not_of("0#.,%") != std::string_view::npos) throw ContentError("unknown number pattern");
-  const auto count = [](std::string_view part, char c) { return static_cast<int>(std::count(part.begin(), part.end(), c)); };
+  const auto count = [](std::string_view part, char c) {
+    return static_cast<int>(std::count(part.begin(), part.end(), c));
+  };
   const std::string_view whole = pattern.substr(0, pattern.find('.')), decimals = pattern.substr(whole.size());
   return {std::max(count(whole, '0'), 1), count(decimals, '0'), count(decimals, '0') + count(decimals, '#'),
           count(whole, ',') > 0, count(pattern, '%') > 0};
@@ -61,7 +62,8 @@ std::string FormatItem(std::string_view item, std::initializer_list<FormatArgume
   int index = 0, width = 0;
   Parse(numbers[0], index);
   if (numbers.size() > 1) Parse(numbers[1], width);
-  if (index < 0 || index >= static_cast<int>(arguments.size())) throw ContentError(fmt::format("no argument {}", index));
+  if (index < 0 || index >= static_cast<int>(arguments.size()))
+    throw ContentError(fmt::format("no argument {}", index));
 
   const std::string text = FormatValue(arguments.begin()[index], item.substr(std::min(head.size() + 1, item.size())));
   const auto length = static_cast<int>(utf8::unchecked::distance(text.begin(), text.end()));

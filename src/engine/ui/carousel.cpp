@@ -22,7 +22,8 @@ void Carousel::Bind(Binder& fields) {
 
 int Carousel::Count() const {
   const auto& items = Content().Children();
-  return static_cast<int>(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->ActiveSelf(); }));
+  return static_cast<int>(
+      std::count_if(items.begin(), items.end(), [](const auto& item) { return item->ActiveSelf(); }));
 }
 
 Node* Carousel::Item(int index) const {

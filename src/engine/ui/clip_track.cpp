@@ -8,7 +8,8 @@ namespace ember {
 namespace {
 
 // In the order of Property.
-constexpr std::string_view kProperties[] = {"at", "offset", "scale", "size", "rotation", "alpha", "active", "fill", "tint"};
+constexpr std::string_view kProperties[] = {"at",    "offset", "scale", "size", "rotation",
+                                            "alpha", "active", "fill",  "tint"};
 
 }  // namespace
 

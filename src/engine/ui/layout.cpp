@@ -1,12 +1,20 @@
 #include "engine/ui/layout.h"
 
 #include "engine/scene/binder.h"
+#include "engine/text/text.h"
 
 namespace ember {
 namespace {
 
-// The room that a child takes, around its pivot. Its scale does not count, so that it can pop without shoving the others.
-Rect RoomOf(const Node& child) { return child.LocalRect(); }
+// The room that a child takes, around its pivot. Its scale does not count, so that it can pop without shoving the
+// others.
+Rect RoomOf(const Node& child) {
+  const Text* text = child.Size().x == 0 ? child.Get<Text>() : nullptr;
+  if (!text) return child.LocalRect();
+  const Vec2 size = text->PreferredSize();
+  const float left = -size.x * static_cast<float>(text->style.align) / 2;
+  return {{left, -size.y / 2}, {left + size.x, size.y / 2}};
+}
 
 }  // namespace
 

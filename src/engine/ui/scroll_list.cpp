@@ -7,9 +7,9 @@
 namespace ember {
 namespace {
 
-constexpr float kKeptSpeed = 0.95f;     // Per step.
-constexpr float kRestSpeed = 10;        // Units a second.
-constexpr float kSpringBack = 0.2f;     // Of the overshoot, per step.
+constexpr float kKeptSpeed = 0.95f;  // Per step.
+constexpr float kRestSpeed = 10;     // Units a second.
+constexpr float kSpringBack = 0.2f;  // Of the overshoot, per step.
 constexpr float kOvershootGrip = 0.35f;
 constexpr float kWheelNotch = 80;
 
