@@ -37,7 +37,7 @@ void Batcher::Begin(const Rect& view) {
   blendedLayers = opaqueLayers = 0;
 }
 
-void Batcher::Add(const Material& material, std::span<const Painter::Corner> corners, Vec2 ramp) {
+void Batcher::Add(const Material& material, std::span<const Painter::Corner> corners, Sampling sampling) {
   if (corners.size() < 3) return;
   const Rect bounds = BoundsOf(corners);
   const float area = AreaOf(corners);
@@ -49,8 +49,10 @@ void Batcher::Add(const Material& material, std::span<const Painter::Corner> cor
                 static_cast<std::uint32_t>(corners.size())};
   fans.push_back(fan);
   batches[fan.batch].indexCount += 3 * (fan.vertexCount - 2);
+  batches[fan.batch].shrunk |= sampling.shrunk;
   for (const auto& [position, uv, color] : corners)
-    vertices.push_back({position, uv, ramp, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
+    vertices.push_back(
+        {position, uv, sampling.ramp, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
 }
 
 std::uint16_t Batcher::Place(const Material& material, const Rect& bounds) {

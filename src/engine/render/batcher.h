@@ -22,24 +22,31 @@ struct Material {
   bool operator==(const Material&) const = default;
 };
 
+// What may differ between the polygons of one batch.
+struct Sampling {
+  Vec2 ramp{0};         // For glyphs: coverage is the texture's value times x, plus y.
+  bool shrunk = false;  // Drawn at less than half the texture's size.
+};
+
 class Batcher {
  public:
   struct Vertex {
     Vec2 position;
     Vec2 uv;
-    Vec2 ramp;                          // For glyphs: coverage is the texture's value times x, plus y.
+    Vec2 ramp;
     std::array<std::uint8_t, 4> color;  // Premultiplied; an alpha of zero adds light.
   };
 
   struct Batch {
     Material material;
     std::uint32_t firstIndex = 0, indexCount = 0;
+    bool shrunk = false;  // Any of its polygons.
   };
 
   // `view` is the part of the plane that the screen shows.
   void Begin(const Rect& view);
   // A convex polygon whose colours are premultiplied.
-  void Add(const Material& material, std::span<const Painter::Corner> corners, Vec2 ramp = Vec2{0});
+  void Add(const Material& material, std::span<const Painter::Corner> corners, Sampling sampling = {});
   // Forgets what has been added, because the next polygon hides it all.
   void Restart() { Begin(shown); }
   void Finish();

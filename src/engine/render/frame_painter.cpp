@@ -24,7 +24,7 @@ bool IsLarge(const Rect& area, const Rect& view) {
 
 }  // namespace
 
-void FramePainter::Paint(const std::vector<DrawList::Entry>& entries) {
+void FramePainter::Paint(const std::vector<DrawList::Entry>& entries, const std::function<void(Painter&)>& above) {
   batcher.Begin(view);
   for (const DrawList::Entry& next : entries) {
     if (!next.graphic || next.alpha < kInvisible) continue;
@@ -32,6 +32,11 @@ void FramePainter::Paint(const std::vector<DrawList::Entry>& entries) {
     visible = next.clip ? view.Intersection(*next.clip) : view;
     if (visible.Size().x > 0 && visible.Size().y > 0) Guarded([&] { next.graphic->Draw(*this); });
   }
+  const DrawList::Entry canvas;
+  entry = &canvas;
+  visible = view;
+  if (above) above(*this);
+  entry = nullptr;
   batcher.Finish();
 }
 
@@ -46,17 +51,19 @@ void FramePainter::DrawQuad(const Sprite* sprite, const std::array<Corner, 4>& c
   if (!bounds.Overlaps(visible) || mostAlpha * entry->alpha < kInvisible) return;
 
   Material material;
+  Sampling sampling;
   material.opaque = !additive && leastAlpha * entry->alpha >= 1 && IsLarge(bounds.Intersection(visible), view);
   if (sprite) {
     const PageCache::Page* page = pages.Use(sprite->page);
     if (!page) return;
     material.shader = entry->grey ? Material::Shader::GreySprite : Material::Shader::Sprite;
     material.texture = page->Texture();
+    sampling.shrunk = IsShrunk(quad, page->Size());
     material.opaque = material.opaque && page->IsSolid(quad[0].uv, quad[2].uv) && page->IsSolid(quad[1].uv, quad[3].uv);
   }
   for (Corner& corner : quad) corner.color = Premultiplied(corner.color, additive, entry->grey && !sprite);
   if (material.opaque && HidesEverything(quad, bounds)) batcher.Restart();
-  Add(material, quad, bounds);
+  Add(material, quad, bounds, sampling);
 }
 
 void FramePainter::DrawGlyph(const Glyph& glyph, bool additive) {
@@ -75,13 +82,21 @@ void FramePainter::DrawGlyph(const Glyph& glyph, bool additive) {
   const Quad quad =
       CornersOf({slot->area.min + margin, slot->area.max - margin}, {slot->uv.min + uvMargin, slot->uv.max - uvMargin},
                 Premultiplied(color, additive, entry->grey), place);
-  Add({Material::Shader::Glyph, glyphs.Texture()}, quad, BoundsOf(quad), DistanceField::Ramp(swell, emPixels));
+  Add({Material::Shader::Glyph, glyphs.Texture()}, quad, BoundsOf(quad), {DistanceField::Ramp(swell, emPixels)});
 }
 
 Color FramePainter::Premultiplied(Color color, bool additive, bool grey) const {
   if (grey) color.r = color.g = color.b = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
   const float alpha = Clamp01(color.a * entry->alpha);
   return (color * alpha).WithAlpha(additive ? 0 : alpha);
+}
+
+bool FramePainter::IsShrunk(const Quad& quad, Vec2 pageSize) const {
+  const auto isShrunkTowards = [&](const Corner& corner) {
+    const float texels = glm::length((corner.uv - quad[0].uv) * pageSize);
+    return texels > 2 * pixelsPerUnit * glm::distance(corner.position, quad[0].position);
+  };
+  return isShrunkTowards(quad[1]) || isShrunkTowards(quad[3]);
 }
 
 bool FramePainter::HidesEverything(const Quad& quad, const Rect& bounds) const {
@@ -96,12 +111,12 @@ bool FramePainter::HidesEverything(const Quad& quad, const Rect& bounds) const {
          !isTriangle;
 }
 
-void FramePainter::Add(const Material& material, const Quad& quad, const Rect& bounds, Vec2 ramp) {
-  if (!entry->clip || Encloses(*entry->clip, bounds)) return batcher.Add(material, quad, ramp);
+void FramePainter::Add(const Material& material, const Quad& quad, const Rect& bounds, Sampling sampling) {
+  if (!entry->clip || Encloses(*entry->clip, bounds)) return batcher.Add(material, quad, sampling);
   for (const int second : {1, 2}) {
     Polygon half(std::array{quad[0], quad[second], quad[second + 1]});
     half.CutTo(*entry->clip);
-    batcher.Add(material, half.Corners(), ramp);
+    batcher.Add(material, half.Corners(), sampling);
   }
 }
 

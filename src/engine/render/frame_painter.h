@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -18,7 +19,8 @@ class FramePainter final : public Painter {
   FramePainter(Batcher& batcher, PageCache& pages, GlyphAtlas& glyphs, const Rect& view, float pixelsPerUnit)
       : batcher(batcher), pages(pages), glyphs(glyphs), view(view), pixelsPerUnit(pixelsPerUnit) {}
 
-  void Paint(const std::vector<DrawList::Entry>& entries);
+  // One batcher frame: the entries, and then whatever `above` draws, in canvas units.
+  void Paint(const std::vector<DrawList::Entry>& entries, const std::function<void(Painter&)>& above);
 
   void DrawQuad(const Sprite* sprite, const std::array<Corner, 4>& corners, bool additive) override;
   void DrawGlyph(const Glyph& glyph, bool additive) override;
@@ -28,8 +30,9 @@ class FramePainter final : public Painter {
   using Quad = std::array<Corner, 4>;
 
   Color Premultiplied(Color color, bool additive, bool grey) const;
+  bool IsShrunk(const Quad& quad, Vec2 pageSize) const;
   bool HidesEverything(const Quad& quad, const Rect& bounds) const;
-  void Add(const Material& material, const Quad& quad, const Rect& bounds, Vec2 ramp = Vec2{0});
+  void Add(const Material& material, const Quad& quad, const Rect& bounds, Sampling sampling);
 
   Batcher& batcher;
   PageCache& pages;

@@ -89,6 +89,10 @@ GlPipeline::GlPipeline() {
     programs[i].id = BuildProgram(kFragmentShaders[i]);
     programs[i].viewLocation = glGetUniformLocation(programs[i].id, "view");
   }
+  glGenSamplers(1, &fullSizeSampler);
+  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &vertexBuffer);
   glGenBuffers(1, &indexBuffer);
@@ -102,6 +106,7 @@ GlPipeline::GlPipeline() {
 
 GlPipeline::~GlPipeline() {
   for (const Program& program : programs) glDeleteProgram(program.id);
+  glDeleteSamplers(1, &fullSizeSampler);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteBuffers(1, &indexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
@@ -123,6 +128,7 @@ void GlPipeline::Draw(const Batcher& frame, const Rect& view, const Rect& viewpo
     glUseProgram(program.id);
     glUniform4f(program.viewLocation, view.Centre().x, view.Centre().y, 2 / view.Size().x, 2 / view.Size().y);
     glBindTexture(GL_TEXTURE_2D, batch.material.texture);
+    glBindSampler(0, batch.shrunk ? 0 : fullSizeSampler);
     (batch.material.opaque ? glDisable : glEnable)(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    Offset(batch.firstIndex * sizeof(std::uint32_t)));

@@ -32,7 +32,7 @@ void PageCache::Page::Take(Picture picture) {
 }
 
 bool PageCache::Page::IsSolid(Vec2 from, Vec2 to) const {
-  const Vec2 size{width, height};
+  const Vec2 size = Size();
   const glm::ivec2 first(glm::clamp(glm::min(from, to) * size - 0.5f, Vec2{0}, size - 1.f));
   const glm::ivec2 last(glm::clamp(glm::max(from, to) * size + 0.5f, Vec2{0}, size - 1.f));
   for (int y = first.y; y <= last.y; ++y) {
@@ -60,6 +60,12 @@ const PageCache::Page* PageCache::Use(const std::string& name) {
     }
   }
   return page.texture ? &page : nullptr;
+}
+
+void PageCache::Offer(const std::string& name, const Picture& picture) {
+  const auto [entry, isNew] = pages.try_emplace(name);
+  entry->second.lastUsed = frame;
+  if (isNew) entry->second.Take(picture);
 }
 
 void PageCache::MakeRoom() {

@@ -19,6 +19,7 @@ class PageCache {
   class Page {
    public:
     unsigned Texture() const { return texture->Id(); }
+    Vec2 Size() const { return {width, height}; }
     // Whether every pixel between these two texture coordinates is opaque.
     bool IsSolid(Vec2 from, Vec2 to) const;
 
@@ -35,6 +36,8 @@ class PageCache {
 
   // Valid until the end of the frame.
   const Page* Use(const std::string& name);
+  // For a page that is no file. It must be offered in every frame that uses it.
+  void Offer(const std::string& name, const Picture& picture);
   void EndFrame();
 
   int Count() const { return static_cast<int>(pages.size()); }

@@ -20,6 +20,7 @@ struct Renderer::Parts {
   GlyphAtlas glyphs;
   DrawList drawList;
   Batcher batcher;
+  Sprite overlayPage{.page = "(overlay)"};
 };
 
 Renderer::Renderer() : parts(std::make_unique<Parts>()) {}
@@ -31,16 +32,21 @@ void Renderer::RestoreContext() {
   parts = std::make_unique<Parts>();
 }
 
-void Renderer::Draw() {
+void Renderer::Draw(const Overlay* overlay) {
   const Rect view = Rect::Around(Vec2{0}, Screen::CanvasSize());
   const Rect viewport = Screen::Viewport();  // Centred, so it is the same from the top as from the bottom.
   Batcher& frame = parts->batcher;
   FramePainter painter(frame, parts->pages, parts->glyphs, view, viewport.Size().y / Screen::kCanvasHeight);
   const std::vector<DrawList::Entry>& entries = parts->drawList.Collect();
-  painter.Paint(entries);
+  std::function<void(Painter&)> above;
+  if (overlay) {
+    parts->pages.Offer(parts->overlayPage.page, overlay->texture);
+    above = [this, overlay](Painter& on) { overlay->paint(on, parts->overlayPage); };
+  }
+  painter.Paint(entries, above);
   if (parts->glyphs.IsFull()) {
     parts->glyphs.Clear();
-    painter.Paint(entries);
+    painter.Paint(entries, above);
   }
   parts->pipeline.Draw(frame, view, viewport);
   parts->pages.EndFrame();

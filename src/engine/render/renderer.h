@@ -2,6 +2,7 @@
 // renderer lives, which may be for several runs. The constructor throws std::runtime_error if the context is unusable.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,8 +10,18 @@
 
 namespace ember {
 
+class Painter;
+struct Sprite;
+
 class Renderer {
  public:
+  // A tool's drawing above the game, in canvas units. `page` stands for the tool's own texture in Painter::DrawQuad; a
+  // triangle is a quad whose last corner is repeated.
+  struct Overlay {
+    Picture texture;
+    std::function<void(Painter& painter, const Sprite& page)> paint;
+  };
+
   struct Stats {
     int drawCalls = 0;
     int triangles = 0;
@@ -23,7 +34,7 @@ class Renderer {
   ~Renderer();
 
   // Into the bound framebuffer, which has the size of the host's screen.
-  void Draw();
+  void Draw(const Overlay* overlay = nullptr);
   const Stats& LastFrame() const { return stats; }
 
   // These two read what Draw left in the framebuffer. Saving throws std::runtime_error when it cannot write the PNG.

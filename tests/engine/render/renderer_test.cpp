@@ -1,0 +1,133 @@
+#include "engine/render/renderer.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/base/screen.h"
+#include "engine/base/time.h"
+#include "engine/render/painter.h"
+#include "engine/render/particles.h"
+#include "support/game_test.h"
+
+namespace ember {
+namespace {
+
+using Rgb = std::array<int, 3>;
+constexpr Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0};
+
+MATCHER_P(Is, expected, "") {
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(arg[i] - expected[i]) > 3) return false;
+  return true;
+}
+
+class Drawing : public GameTest {
+ protected:
+  Node& Draws(std::string_view nodes) {
+    if (IsRunning()) Quit();
+    AddFile("templates/Subject.xml", fmt::format(R"(<Node stretch="both">{}</Node>)", nodes));
+    LaunchWithoutScene();
+    Node& subject = Show("Subject");
+    Look();
+    return subject;
+  }
+
+  void Look() { picture = Draw().ReadPicture(); }
+
+  Rgb At(Vec2 point) const {
+    const glm::ivec2 pixel(Screen::CanvasToPixel(point));
+    const int first = 4 * (pixel.y * picture.width + pixel.x);
+    return {picture.rgba[first], picture.rgba[first + 1], picture.rgba[first + 2]};
+  }
+
+  Picture picture;
+};
+
+TEST_F(Drawing, GraphicsPutTheirColoursWhereTheyShould) {
+  struct Case {
+    const char* nodes;
+    Vec2 lit;
+    Rgb color;
+    Vec2 dark;
+  };
+  const Case cases[] = {
+      {R"(<Image sprite="kit/white" size="200 100" tint="#ff0000"/>)", {45, 45}, kRed, {55, 0}},
+      {R"(<Image sprite="kit/white" size="200 100" mode="stretch" alpha="0.5"/>)", {95, 0}, {128, 128, 128}, {0, 55}},
+      {R"(<Image sprite="kit/white" size="100" tint="#ff0000" grey="true"/>)", {0, 0}, {76, 76, 76}, {0, 55}},
+      {R"(<Image plain="true" size="100" tint="#ff0000"/><Image plain="true" size="50" tint="#00ff00" additive="true"/>)",
+       {0, 0},
+       {255, 255, 0},
+       {0, 55}},
+      {R"(<Image plain="true" size="400" bottomTint="#000000" fill="0.75" fillFrom="top"/>)",
+       {0, 0},
+       {128, 128, 128},
+       {0, -105}},
+      {R"(<Image plain="true" size="200" fill="0.375" fillFrom="clockwise"/>)", {60, -50}, kWhite, {50, -60}},
+      {R"(<Image plain="true" size="200" fill="0.25" fillFrom="anticlockwise"/>)", {-50, 50}, kWhite, {50, 50}},
+      {R"(<Image sprite="kit/rounded" size="400 100" fill="0.5" fillFrom="right" flipX="true"/>)",
+       {5, 0},
+       kWhite,
+       {2, 48}},
+      {R"(<Image sprite="kit/rounded" size="400 10"/>)", {194, 3}, kWhite, {199.5f, 4.5f}},
+      {R"(<Image sprite="kit/disc" size="256 128" mode="tile" tileOffset="0.25 0"/>)", {32, 58}, kWhite, {-32, 58}},
+      {R"(<Node size="100" clips="true"><Image plain="true" size="300" rotation="30"/></Node>)",
+       {48, 48},
+       kWhite,
+       {52, 48}},
+      {R"(<Line points="-100 0, 0 0, 0 100" width="20"/>)", {8, -8}, kWhite, {-15, 15}},
+      {R"(<Text text="I" fontSize="200" tint="#000000" outline="40" outlineColor="#ff0000"/>)", {45, 0}, kRed, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    Draws(c.nodes);
+    EXPECT_THAT(At(c.lit), Is(c.color)) << c.nodes;
+    EXPECT_THAT(At(c.dark), Is(kBlack)) << c.nodes;
+  }
+}
+
+TEST_F(Drawing, OnlyAnOpaqueFullScreenHidesWhatIsBeneath) {
+  struct Case {
+    const char* cover;
+    int drawCalls;
+  };
+  for (const Case& c : {Case{R"(plain="true")", 1}, Case{R"(sprite="kit/white")", 1}, Case{R"(sprite="kit/disc")", 2},
+                        Case{R"(plain="true" alpha="0.9")", 2}, Case{R"(plain="true" rotation="10")", 2}}) {
+    Draws(fmt::format(R"(<Text text="Beneath"/><Image stretch="both" mode="stretch" {}/>)", c.cover));
+    EXPECT_EQ(Draw().LastFrame().drawCalls, c.drawCalls) << c.cover;
+  }
+}
+
+TEST_F(Drawing, ARestoredContextDrawsTheSameAndAnOverlayLiesOnTop) {
+  Draws(R"(<Image sprite="icons/heart"/><Text text="Again"/>)");
+  Renderer renderer;
+  renderer.Draw();
+  renderer.RestoreContext();
+  renderer.Draw();
+  EXPECT_TRUE(renderer.ReadPicture().rgba == picture.rgba);
+
+  const Renderer::Overlay overlay{{1, 1, {255, 0, 0, 255}}, [](Painter& painter, const Sprite& page) {
+                                    painter.DrawQuad(&page, CornersOf({Vec2{-9}, Vec2{9}}, {}, Color{}), false);
+                                  }};
+  renderer.Draw(&overlay);
+  picture = renderer.ReadPicture();
+  EXPECT_THAT(At({0, 0}), Is(kRed));
+}
+
+TEST_F(Drawing, ParticlesFlyOnWhileTheGameIsPausedAndLiveOutTheirTime) {
+  Particles& stream = *Draws(R"(<Particles rate="20" life="1" speed="200" angle="0" particleSize="20" fadeOut="0"/>)")
+                           .GetInChildren<Particles>();
+  Time::SetScale(0);
+  Wait(2);
+  stream.Stop();
+  Wait(0.5f);
+  Look();
+  EXPECT_THAT(At({50, 0}), Is(kBlack));
+  EXPECT_THAT(At({150, 0}), Is(kWhite));
+  EXPECT_THAT(At({220, 0}), Is(kBlack));
+  EXPECT_TRUE(stream.IsPlaying());
+  Wait(0.6f);
+  EXPECT_FALSE(stream.IsPlaying());
+}
+
+}  // namespace
+}  // namespace ember
