@@ -27,7 +27,8 @@ set(EMBER_PRECOMPILED <algorithm> <array> <chrono> <cmath> <functional> <map> <m
     <unordered_map> <variant> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
 
 # A precompiled header holds its checkout's path. With a .sum file beside it ccache hashes that instead, so checkouts
-# share their objects.
+# share their objects. CMake's own options would name that path once more, where ccache cannot make it relative.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 function(ember_precompile target)
   target_precompile_headers(${target} PRIVATE ${EMBER_PRECOMPILED} ${ARGN})
   file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "@EMBER_PRECOMPILED@ @ARGN@")
