@@ -1,5 +1,5 @@
 // The device's back key goes to the first of these that wants it: a running hint overlay; the purchase-wait overlay or
-// the view curtain, which swallow it; the front popup or dialog; the screen's own back action. The ViewManager runs
+// a curtain, which swallow it; the front popup or dialog; the screen's own back action. The ViewManager runs
 // this chain for the current view. What else has a back action, as a fight has, polls it every frame:
 //
 //   if (BackKey::Take()) OnPause();
@@ -27,6 +27,8 @@ class BackKey {
     Ref<const Component> owner;
     Action handler;
   };
+
+  Action FirstTaker() const;
 
   std::vector<Claimant> claimants;
 };

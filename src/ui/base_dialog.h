@@ -36,6 +36,10 @@ class BaseDialog : public Component {
 
   void Bind(Binder& fields) override;
 
+ protected:
+  // What most buttons do: a click, Close, and then `action`, if there is one.
+  void Answer(Action action);
+
  private:
   void OnDeactivate() final;
 };

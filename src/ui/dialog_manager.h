@@ -41,6 +41,7 @@ class DialogManager final : public SceneSingleton<DialogManager> {
   Vec2 vtTargetCoin{0}, vtTargetDiamond{0}, vtTargetTicketSpin{0}, vtTargetDogtag{0};
 
   void ShowToolTip(Vec2 pos, std::string_view title, std::string_view info, Action hide = {}, float hideTime = 0);
+  bool HasToolTip() const;
   bool IsCloseToolTip();  // Closes it, and says whether it was open.
 
   void ShowPopupLanguage(Action callback);
@@ -60,7 +61,7 @@ class DialogManager final : public SceneSingleton<DialogManager> {
  private:
   friend class BaseDialog;
 
-  void OnFirstFrame() override;
+  void OnCreate() override;
 
   bool IsOpen(const BaseDialog& dialog) const;
   bool MayClose() const;

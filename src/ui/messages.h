@@ -19,6 +19,7 @@ BaseDialog* ShowStore(PopupIapParams::TypePopup tab);
 enum class Shortfall { Coins, Gems, SpinTickets };
 
 // "Not enough gems", with a button that leads to where they are sold, or that runs `onOption` instead.
-BaseDialog* ShowShortfall(Shortfall lacking, Action onOption = {});
+// The button says "Go" unless `option` has another text.
+BaseDialog* ShowShortfall(Shortfall lacking, Action onOption = {}, std::string option = {});
 
 }  // namespace ember

@@ -23,7 +23,7 @@ class PendingReward {
   bool IsOwed() const { return debt && *debt; }
   bool Pay() const;  // False, and does nothing, when it is not owed any more.
 
-  // Pays, oldest first, all that the components of this node owe.
+  // Pays, oldest first, all that is owed on this node and below it.
   static void PayAll(const Node& screen);
 
  private:

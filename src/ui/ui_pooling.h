@@ -17,8 +17,6 @@ class UIPooling final : public Component {
   // The instance, made inactive under this node if there is none yet. Null, with a line in the log, when the template
   // is missing or malformed.
   Node* Instance(std::string_view name);
-  Node* Spawn(std::string_view name);  // The same, activated.
-  void Despawn(Node& instance) { instance.SetActive(false); }
   void OnSpawnUI();  // Makes the instances that `preInstance` names.
 
   void Bind(Binder& fields) override;

@@ -57,16 +57,15 @@ class ViewManager final : public SceneSingleton<ViewManager> {
   void OnFrame() override;
 
   void Switch(ViewIndex viewID, Params viewParams, Action action);
-  bool CanLoad(ViewIndex viewID);
-  void LoadNextView();
-  void FinishSwitch(const Action& action);
-  Routine WalkOutRoutine();
-  Routine WalkInRoutine();
+  ViewIndex Previous() const;
+  View* Load(ViewIndex viewID);
+  void Recover(ViewIndex missing, Action action);
+  Routine Walk(int serial, Params viewParams, Action action);
+  void LiftCurtain();
 
   Ref<View> currentView;
-  Params paramSwitchView;
-  Action switchAction;
   TaskHandle walk;
+  int switches = 0;
   std::vector<ViewIndex> stackView;
   bool curtainDown = false;
   Ref<RevivePopupBase> popupRevive;
