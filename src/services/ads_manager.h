@@ -23,6 +23,7 @@ class AdsManager final : public SceneSingleton<AdsManager> {
 
   bool IsVideoReady() const;
   bool HasInter() const;
+  void RequestInterstitial() {}  // A screen's hint that one may soon be wanted; one is always kept loaded.
   void InitAOA();  // Listens for app-open adverts too.
 
   bool isInitSdk = false;
@@ -30,14 +31,14 @@ class AdsManager final : public SceneSingleton<AdsManager> {
   bool TestAPK = false;       // The same, and no interstitials.
   Action onCloseAOA;
 
-  void Bind(Binder& fields) override;
-
  private:
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnPause(bool paused) override;
   void OnQuit() override;
 
+  platform::AdvertService& Network() const;
   void Load(platform::AdFormat format);
   void RetryLoad(const platform::AdEvent& failure, int& attempt);
   void ShowInterstitial(std::string_view placement);
@@ -49,7 +50,6 @@ class AdsManager final : public SceneSingleton<AdsManager> {
   Routine IEWaitVideoClose(std::function<void(bool)> callback, bool rewarded);
   void ShowLogMax(std::string_view message) const;
 
-  platform::AdvertService* network = nullptr;
   std::string InterstitialAdUnitId, RewardedAdUnitId, country;
   std::function<void(bool)> OnVideoClosed;
   bool isRewarded = false, isRewardShowing = false, isInterShowing = false, listensToAppOpen = false;

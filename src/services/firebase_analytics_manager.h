@@ -22,6 +22,7 @@ class FirebaseAnalyticsManager final : public SceneSingleton<FirebaseAnalyticsMa
 
   void LogEvent(std::string_view name, const platform::EventParameters& parameters = {});
   void OnSetProperty(std::string_view key, std::string_view value);
+  void OnSetProperty(std::string_view key, int value) { OnSetProperty(key, std::to_string(value)); }
   platform::AnalyticsService& Service();  // Not held back by IsInit.
 
   void spend_virtual_currency(std::string itemsID, int value, std::string action, std::string location);

@@ -40,12 +40,12 @@ class InAppManager final : public SceneSingleton<InAppManager>, private platform
   void ProcessPurchase(std::string_view productId) override;
   void OnPurchaseFailed(std::string_view productId, std::string_view reason) override;
 
+  platform::StoreService& Store() const;
   bool CanBuy(std::string_view productId) const;
   void Settle(std::string_view productId, bool paid);
   Routine IEWaitGameFocus();
   void Deliver();
 
-  platform::StoreService* store = nullptr;
   bool initialized = false;
   std::vector<Order> pending;  // With the store.
   std::vector<Order> settled;  // Waiting for the focus.

@@ -152,7 +152,7 @@ void DialogManager::OnClaimTicketSpin(int value, std::string location, Vec2 from
 }
 
 void DialogManager::OnClaimDogtag(int value, Vec2 from, Vec2 to, Action oneDone, Action allDone) {
-  const auto credit = [](int share) { CurrentUser::main().lifeSystemTask.AddLife(share); };
+  const auto credit = [](int share) { CurrentUser::main().lifeSystem.AddLife(share); };
   FlyReward(*fxClaimDogtag, *tfFlyingRewards, {value, from, to, credit, std::move(oneDone), std::move(allDone)});
 }
 

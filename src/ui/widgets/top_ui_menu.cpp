@@ -66,8 +66,8 @@ void TopUIMenu::OnRefreshItem() {
   for (Node* badge : objX2) badge->SetActive(GameManager::I().isHasX2Gem());
   txtCoin->SetText(data.zeni());
   txtGem->SetText(data.diamond());
-  txtTicket->SetText(fmt::format("{}/100", CurrentUser::main().lifeSystemTask.LifeCurrent()));
-  if (txtTicketSpin) txtTicketSpin->SetText(data.ticketSpin());
+  txtTicket->SetText(fmt::format("{}/100", CurrentUser::main().lifeSystem.LifeCurrent()));
+  if (txtTicketSpin) txtTicketSpin->SetText(data.ticket_spin());
 }
 
 }  // namespace ember
