@@ -1,5 +1,7 @@
 #include "services/firebase_analytics_manager.h"
 
+#include <array>
+
 #include "core/game_manager.h"
 #include "core/play_state.h"
 #include "data/config_data_manager.h"
@@ -14,6 +16,7 @@ namespace {
 using std::to_string;
 
 constexpr int kSessionTimeoutMinutes = 30;
+constexpr std::array kRoundNames{"Round_1_16", "Round_1_8", "Round_1_4", "Round_Final", "Completed", "Lose"};
 
 platform::EventParameters CurrencyChange(const std::string& itemsID, int value, const std::string& action, const std::string& location) {
   return {{"action", action}, {"itemsID", itemsID}, {"value", to_string(value)}, {"location", location}};
@@ -84,12 +87,12 @@ void FirebaseAnalyticsManager::winrate(int level, std::string status) { LogEvent
 void FirebaseAnalyticsManager::winrate_3v3(int level, std::string status) { LogEvent("winrate_3v3", FightOutcome(level, status)); }
 
 void FirebaseAnalyticsManager::winrateTournament(std::string status) {
-  LogEvent("winrate_tournament", {{"level", std::string(NameOf(DataManager::I().tournamentData.roundCurrent))}, {"status", status}});
+  LogEvent("winrate_tournament", {{"level", kRoundNames.at(DataManager::I().tournamentData.roundCurrent)}, {"status", status}});
 }
 
 void FirebaseAnalyticsManager::hero_profile(int hero, int level) {
   if (PlayState::I().isTutorial) return;
-  const std::string heroLevel = to_string(HeroRecord(hero).Level());
+  const std::string heroLevel = to_string(HeroRecord(hero).getLevel());
   LogEvent("hero_profile", {{"level", to_string(level)}, {"hero_" + to_string(hero), heroLevel}, {"level_hero", heroLevel}});
 }
 
