@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 target_link_libraries(engine PUBLIC GLESv2)
 
 ember_library(headless_host ${EMBER_ENGINE_FLAGS} src/platform/native src/platform/headless)
-target_link_libraries(headless_host PUBLIC platform EGL sqlite3)
+target_link_libraries(headless_host PUBLIC platform EGL sqlite3 curl)
 
 # Programs find the content beside themselves. The baker knows what is up to date, so it runs on every build.
 add_subdirectory(tools/baker)

@@ -60,7 +60,7 @@ void Engine::Step() {
   if (over) return;
   auto& time = RunState<Time>();
   ++time.frame;
-  time.delta = Time::kStep * time.scale;
+  time.delta = Application::IsCovered() ? 0 : Time::kStep * time.scale;
   time.unscaledDelta = Time::kStep + static_cast<float>(std::exchange(lostTime, 0));
   time.now += time.delta;
   time.unscaledNow += time.unscaledDelta;

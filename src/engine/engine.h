@@ -50,7 +50,9 @@ class Application {
   static bool IsPaused() { return RunState<Application>().paused; }
   static bool IsQuitting() { return RunState<Application>().quitting; }
   static void RequestQuit() { RunState<Application>().quitRequested = true; }  // At the end of the frame.
-  // Something drawn over the game, such as an advert, takes the focus and gives it back.
+  // Something drawn over the game, such as an advert, takes the focus and gives it back. Game time stands still
+  // meanwhile, so that no fight goes on behind it.
+  static bool IsCovered() { return RunState<Application>().covered; }
   static void SetCovered(bool covered);
 
  private:

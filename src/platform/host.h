@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/http.h"
 
 namespace ember::platform {
 
@@ -99,6 +102,7 @@ class Host {
   virtual std::string Language() const = 0;  // Two-letter ISO 639 code.
   virtual void Vibrate() = 0;
   virtual void KeepScreenAwake() = 0;
+  virtual std::unique_ptr<HttpFetch> Fetch(const HttpRequest& request) = 0;
   virtual void OpenLink(std::string_view url) = 0;
   // Tells the player of a failure that the game cannot show itself.
   virtual void Alert(std::string_view message) = 0;

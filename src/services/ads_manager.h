@@ -24,7 +24,7 @@ class AdsManager final : public SceneSingleton<AdsManager> {
   bool IsVideoReady() const;
   bool HasInter() const;
   void RequestInterstitial() {}  // A screen's hint that one may soon be wanted; one is always kept loaded.
-  void InitAOA();  // Listens for app-open adverts too.
+  void InitAOA();                // Listens for app-open adverts too.
 
   bool isInitSdk = false;
   bool isCheatVideo = false;  // Every video succeeds at once.

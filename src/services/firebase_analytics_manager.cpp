@@ -18,7 +18,8 @@ using std::to_string;
 constexpr int kSessionTimeoutMinutes = 30;
 constexpr std::array kRoundNames{"Round_1_16", "Round_1_8", "Round_1_4", "Round_Final", "Completed", "Lose"};
 
-platform::EventParameters CurrencyChange(const std::string& itemsID, int value, const std::string& action, const std::string& location) {
+platform::EventParameters CurrencyChange(const std::string& itemsID, int value, const std::string& action,
+                                         const std::string& location) {
   return {{"action", action}, {"itemsID", itemsID}, {"value", to_string(value)}, {"location", location}};
 }
 
@@ -31,7 +32,9 @@ platform::EventParameters FightOutcome(int level, const std::string& status) {
 
 }  // namespace
 
-platform::AnalyticsService& FirebaseAnalyticsManager::Service() { return ProviderOf<platform::AnalyticsService>(*this); }
+platform::AnalyticsService& FirebaseAnalyticsManager::Service() {
+  return ProviderOf<platform::AnalyticsService>(*this);
+}
 
 Routine FirebaseAnalyticsManager::OnStartFB() {
   const std::string problem = Service().CheckDependencies();
@@ -62,16 +65,19 @@ void FirebaseAnalyticsManager::OnSetProperty(std::string_view key, std::string_v
   if (IsInit) Guarded([&] { Service().SetUserProperty(key, value); });
 }
 
-void FirebaseAnalyticsManager::spend_virtual_currency(std::string itemsID, int value, std::string action, std::string location) {
+void FirebaseAnalyticsManager::spend_virtual_currency(std::string itemsID, int value, std::string action,
+                                                      std::string location) {
   LogEvent("spend_virtual_currency", CurrencyChange(itemsID, value, action, location));
 }
 
-void FirebaseAnalyticsManager::earn_virtual_currency(std::string itemsID, int value, std::string action, std::string location) {
+void FirebaseAnalyticsManager::earn_virtual_currency(std::string itemsID, int value, std::string action,
+                                                     std::string location) {
   LogEvent("earn_virtual_currency", CurrencyChange(itemsID, value, action, location));
 }
 
 void FirebaseAnalyticsManager::videoAds(std::string location) {
-  if (!location.empty()) LogEvent("videoAds", {{"location", location}, {"level", to_string(GameManager::I().GetTotalLevel())}});
+  if (!location.empty())
+    LogEvent("videoAds", {{"location", location}, {"level", to_string(GameManager::I().GetTotalLevel())}});
 }
 
 void FirebaseAnalyticsManager::iapPurchased(std::string productId) {
@@ -82,38 +88,53 @@ void FirebaseAnalyticsManager::iapPurchased(std::string productId) {
                             {"level", std::int64_t{game.GetTotalLevel()}}});
 }
 
-void FirebaseAnalyticsManager::winrate(int level, std::string status) { LogEvent("winrate", FightOutcome(level, status)); }
+void FirebaseAnalyticsManager::winrate(int level, std::string status) {
+  LogEvent("winrate", FightOutcome(level, status));
+}
 
-void FirebaseAnalyticsManager::winrate_3v3(int level, std::string status) { LogEvent("winrate_3v3", FightOutcome(level, status)); }
+void FirebaseAnalyticsManager::winrate_3v3(int level, std::string status) {
+  LogEvent("winrate_3v3", FightOutcome(level, status));
+}
 
 void FirebaseAnalyticsManager::winrateTournament(std::string status) {
-  LogEvent("winrate_tournament", {{"level", kRoundNames.at(DataManager::I().tournamentData.roundCurrent)}, {"status", status}});
+  LogEvent("winrate_tournament",
+           {{"level", kRoundNames.at(DataManager::I().tournamentData.roundCurrent)}, {"status", status}});
 }
 
 void FirebaseAnalyticsManager::hero_profile(int hero, int level) {
   if (PlayState::I().isTutorial) return;
   const std::string heroLevel = to_string(HeroRecord(hero).getLevel());
-  LogEvent("hero_profile", {{"level", to_string(level)}, {"hero_" + to_string(hero), heroLevel}, {"level_hero", heroLevel}});
+  LogEvent("hero_profile",
+           {{"level", to_string(level)}, {"hero_" + to_string(hero), heroLevel}, {"level_hero", heroLevel}});
 }
 
-void FirebaseAnalyticsManager::buttonPress(std::string prvLocation, std::string location, std::string btnID, std::string gameMode, int level) {
-  LogEvent("buttonPress", {{"prvLocation", prvLocation}, {"location", location}, {"btnID", btnID}, {"gameMode", gameMode}, {"level", to_string(level)}});
+void FirebaseAnalyticsManager::buttonPress(std::string prvLocation, std::string location, std::string btnID,
+                                           std::string gameMode, int level) {
+  LogEvent("buttonPress", {{"prvLocation", prvLocation},
+                           {"location", location},
+                           {"btnID", btnID},
+                           {"gameMode", gameMode},
+                           {"level", to_string(level)}});
 }
 
 void FirebaseAnalyticsManager::menuShowUp(std::string prvLocation, std::string location) {
   LogEvent("menuShowUp", {{"prvLocation", prvLocation}, {"location", location}});
 }
 
-void FirebaseAnalyticsManager::btnShowUp(std::string prvLocation, std::string location, std::string btnStatus, std::string btnID) {
-  LogEvent("btnShowUp", {{"prvLocation", prvLocation}, {"location", location}, {"btnStatus", btnStatus}, {"btnID", btnID}});
+void FirebaseAnalyticsManager::btnShowUp(std::string prvLocation, std::string location, std::string btnStatus,
+                                         std::string btnID) {
+  LogEvent("btnShowUp",
+           {{"prvLocation", prvLocation}, {"location", location}, {"btnStatus", btnStatus}, {"btnID", btnID}});
 }
 
 void FirebaseAnalyticsManager::dailyQuestAdd(std::string questGroupID, std::string questID) {
   LogEvent("dailyQuestAdd", {{"questGroupID", questGroupID}, {"questID", questID}});
 }
 
-void FirebaseAnalyticsManager::dailyQuestCompleted(std::string questGroupID, std::string questID, std::string completeMethod) {
-  LogEvent("dailyQuestCompleted", {{"questGroupID", questGroupID}, {"questID", questID}, {"completeMethod", completeMethod}});
+void FirebaseAnalyticsManager::dailyQuestCompleted(std::string questGroupID, std::string questID,
+                                                   std::string completeMethod) {
+  LogEvent("dailyQuestCompleted",
+           {{"questGroupID", questGroupID}, {"questID", questID}, {"completeMethod", completeMethod}});
 }
 
 void FirebaseAnalyticsManager::unlock_achievement(std::string id, int level) {
@@ -133,7 +154,9 @@ void FirebaseAnalyticsManager::login(std::string SNSid, std::string method) {
 }
 
 void FirebaseAnalyticsManager::eventShowOff(std::string eventType, int eventDuration, int totalLevel) {
-  LogEvent("eventShowOff", {{"eventType", eventType}, {"eventDuration", to_string(eventDuration)}, {"totalLevel", to_string(totalLevel)}});
+  LogEvent(
+      "eventShowOff",
+      {{"eventType", eventType}, {"eventDuration", to_string(eventDuration)}, {"totalLevel", to_string(totalLevel)}});
 }
 
 void FirebaseAnalyticsManager::FirstSession(std::string action) {

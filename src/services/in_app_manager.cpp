@@ -48,7 +48,8 @@ bool InAppManager::CanBuy(std::string_view productId) const {
     return false;
   }
   const auto product = Store().Find(productId);
-  const bool ordered = std::any_of(pending.begin(), pending.end(), [&](const Order& o) { return o.productId == productId; });
+  const bool ordered =
+      std::any_of(pending.begin(), pending.end(), [&](const Order& o) { return o.productId == productId; });
   if (product && product->available && !ordered) return true;
   LogInfo("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   return false;
@@ -64,7 +65,8 @@ void InAppManager::OnPurchaseFailed(std::string_view productId, std::string_view
 // A delivery that nobody ordered, such as a restored or a repeated one, is counted but grants nothing.
 void InAppManager::Settle(std::string_view productId, bool paid) {
   Order order{std::string(productId)};
-  const auto placed = std::find_if(pending.begin(), pending.end(), [&](const Order& o) { return o.productId == productId; });
+  const auto placed =
+      std::find_if(pending.begin(), pending.end(), [&](const Order& o) { return o.productId == productId; });
   if (placed != pending.end()) {
     order = std::move(*placed);
     pending.erase(placed);

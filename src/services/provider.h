@@ -1,4 +1,5 @@
-// A service manager talks to whichever component of its own node implements the service, so the scene picks the provider.
+// A service manager talks to whichever component of its own node implements the service, so the scene picks the
+// provider.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -8,7 +9,8 @@ namespace ember {
 template <class Service>
 Service& ProviderOf(const Component& manager) {
   Service* service = manager.GetNode().Get<Service>();
-  if (!service) throw ContentError(fmt::format("the node '{}' has no provider for its service", manager.GetNode().name));
+  if (!service)
+    throw ContentError(fmt::format("the node '{}' has no provider for its service", manager.GetNode().name));
   return *service;
 }
 

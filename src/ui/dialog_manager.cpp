@@ -141,12 +141,14 @@ void DialogManager::OnClaimCoin(int value, std::string location, Vec2 from, Vec2
   FlyReward(*fxClaimCoin, *tfFlyingRewards, {value, from, to, credit, std::move(oneDone), std::move(allDone)});
 }
 
-void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Action oneDone, Action allDone) {
+void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Action oneDone,
+                                   Action allDone) {
   const auto credit = [location = std::move(location)](int share) { DataManager::I().AddDiamond(share, location); };
   FlyReward(*fxClaimDiamond, *tfFlyingRewards, {value, from, to, credit, std::move(oneDone), std::move(allDone)});
 }
 
-void DialogManager::OnClaimTicketSpin(int value, std::string location, Vec2 from, Vec2 to, Action oneDone, Action allDone) {
+void DialogManager::OnClaimTicketSpin(int value, std::string location, Vec2 from, Vec2 to, Action oneDone,
+                                      Action allDone) {
   const auto credit = [location = std::move(location)](int share) { DataManager::I().AddTicketSpin(share, location); };
   FlyReward(*fxClaimTicketSpin, *tfFlyingRewards, {value, from, to, credit, std::move(oneDone), std::move(allDone)});
 }

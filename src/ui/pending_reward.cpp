@@ -32,7 +32,8 @@ class RewardKeeper final : public Component {
 
 }  // namespace
 
-PendingReward::PendingReward(const Component& screen, Action credit) : debt(std::make_shared<Action>(std::move(credit))) {
+PendingReward::PendingReward(const Component& screen, Action credit)
+    : debt(std::make_shared<Action>(std::move(credit))) {
   Node& node = screen.GetNode();
   if (!node.IsActive() || Application::IsPaused() || Application::IsQuitting()) {
     Pay();

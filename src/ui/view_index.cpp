@@ -6,9 +6,9 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kNames[] = {
-    "EmptyView",   "MenuView",       "ArcadeView",   "VersusView", "PrepareFightView", "UnlockFighterView",
-    "SettingView", "CreditView",     "PauseView",    "HelpView",   "SelectModeView",   "ShopView",
-    "RewardView",  "IAPShopView",    "TutorialView", "CasinoView", "SelectLevelView",  "StoryModeView",
+    "EmptyView",     "MenuView",       "ArcadeView",   "VersusView", "PrepareFightView", "UnlockFighterView",
+    "SettingView",   "CreditView",     "PauseView",    "HelpView",   "SelectModeView",   "ShopView",
+    "RewardView",    "IAPShopView",    "TutorialView", "CasinoView", "SelectLevelView",  "StoryModeView",
     "SelectMapView", "TournamentView", "ArenaView"};
 
 }  // namespace

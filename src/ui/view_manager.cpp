@@ -147,7 +147,8 @@ void ViewManager::OnResetPopup() {
 }
 
 void ViewManager::ShowPopupDailyGift(Action claimCallback, std::function<void(bool)> onClose) {
-  Instantiate<DailyGiftPopupBase>("ui/Popup/PopupDailyGift", &GetNode()).Show(std::move(claimCallback), std::move(onClose));
+  Instantiate<DailyGiftPopupBase>("ui/Popup/PopupDailyGift", &GetNode())
+      .Show(std::move(claimCallback), std::move(onClose));
 }
 
 }  // namespace ember

@@ -57,6 +57,7 @@ Driver::~Driver() = default;
 void Driver::Launch() {
   LaunchWithoutScene();
   Scenes::I().LoadNow(0);
+  StockProviders();
 }
 
 void Driver::Boot() {
@@ -90,6 +91,7 @@ void Driver::Step(int frames) {
     host.time.unixMilliseconds += ++steps % 3 == 0 ? 16 : 17;  // Three steps are 50 ms.
     engine->Step();
     if (engine->IsOver()) engine.reset();
+    if (engine && Application::IsCovered()) AnswerOverlay();
   }
 }
 

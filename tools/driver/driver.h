@@ -39,6 +39,12 @@ class Driver {
   std::vector<std::string> errors;  // What the game has logged as errors.
   std::function<void()> beforeStep;
 
+  // How adverts and purchases go from here on: Step taps through each as it comes up, unless it is left to the caller.
+  enum class AdvertPlan { Watch, Skip, None, ByHand };
+  enum class StorePlan { Accept, Cancel, Down, ByHand };
+  void Adverts(AdvertPlan plan);
+  void Store(StorePlan plan);
+
   void Launch();
   void Boot();  // Launches, and runs until the boot scene has given way to the next.
   void LaunchWithoutScene();
@@ -84,12 +90,17 @@ class Driver {
 
  private:
   void RequireRunning() const;
+  void StockProviders() const;
+  void AnswerOverlay();
   TouchTarget& Reach(std::string_view name, int index);
   void Touch(Vec2 point, float seconds);
 
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<Engine> engine;
   std::int64_t steps = 0;
+  AdvertPlan advertPlan = AdvertPlan::Watch;
+  StorePlan storePlan = StorePlan::Accept;
+  bool answering = false;
 };
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "driver/verbs.h"
 
+#include "engine/resources/parse.h"
 #include "platform/native/command_line.h"
 
 namespace ember {
@@ -21,6 +22,10 @@ const std::vector<Verb>& Verbs() {
       {"back", "", [](Driver& game, Words) { game.Back(); }},
       {"wait", "SECONDS", [](Driver& game, Words w) { game.Wait(static_cast<float>(w[0].Number())); }},
       {"clock", "SECONDS", [](Driver& game, Words w) { game.Clock(w[0].Number()); }},
+      {"adverts", "watch|skip|none",
+       [](Driver& game, Words w) { game.Adverts(Driver::AdvertPlan{ParseChoice(w[0].text, "watch skip none")}); }},
+      {"store", "accept|cancel|down",
+       [](Driver& game, Words w) { game.Store(Driver::StorePlan{ParseChoice(w[0].text, "accept cancel down")}); }},
       {"expect shown", "NAME", [](Driver& game, Words w) { game.ExpectShown(w[0].text); }},
       {"expect hidden", "NAME", [](Driver& game, Words w) { game.ExpectHidden(w[0].text); }},
       {"expect text", "NAME 'TEXT'", [](Driver& game, Words w) { game.ExpectText(w[0].text, w[1].text); }},

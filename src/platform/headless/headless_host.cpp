@@ -1,5 +1,7 @@
 #include "platform/headless/headless_host.h"
 
+#include "platform/native/curl_fetch.h"
+
 namespace ember::platform {
 
 void HeadlessHost::PrepareToDraw() {
@@ -22,6 +24,11 @@ std::optional<std::string> HeadlessHost::ReadDataFile(std::string_view name) {
 bool HeadlessHost::WriteDataFile(std::string_view name, std::string_view bytes) {
   dataFiles[std::string(name)] = bytes;
   return true;
+}
+
+// A frame takes its real time while a request is under way, so the answer comes when it would on a device.
+std::unique_ptr<HttpFetch> HeadlessHost::Fetch(const HttpRequest& request) {
+  return std::make_unique<CurlFetch>(request, std::chrono::milliseconds{16});
 }
 
 }  // namespace ember::platform

@@ -48,6 +48,7 @@ class HeadlessHost final : public Host {
   std::string Language() const override { return language; }
   void Vibrate() override { ++vibrations; }
   void KeepScreenAwake() override { keptAwake = true; }
+  std::unique_ptr<HttpFetch> Fetch(const HttpRequest& request) override;
   void OpenLink(std::string_view url) override { links.emplace_back(url); }
   void Alert(std::string_view message) override { alerts.emplace_back(message); }
 

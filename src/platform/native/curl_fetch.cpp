@@ -59,13 +59,16 @@ HttpResponse Get(const HttpRequest& request, const std::atomic<bool>& abandoned)
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   curl_header* retryAfter = nullptr;
   const bool throttled = curl_easy_header(easy, "Retry-After", 0, CURLH_HEADER, -1, &retryAfter) == CURLHE_OK;
-  return {.status = static_cast<int>(status), .body = std::move(download.body), .retryAfter = throttled ? retryAfter->value : ""};
+  return {.status = static_cast<int>(status),
+          .body = std::move(download.body),
+          .retryAfter = throttled ? retryAfter->value : ""};
 }
 
 }  // namespace
 
 CurlFetch::CurlFetch(const HttpRequest& request, std::chrono::milliseconds patience)
-    : patience(patience), response(std::async(std::launch::async, [this, request] { return Get(request, abandoned); })) {}
+    : patience(patience),
+      response(std::async(std::launch::async, [this, request] { return Get(request, abandoned); })) {}
 
 std::optional<HttpResponse> CurlFetch::Poll() {
   if (!response.valid() || response.wait_for(patience) != std::future_status::ready) return std::nullopt;

@@ -28,7 +28,8 @@ bool HouseAdverts::IsReady(AdFormat format) const {
 
 void HouseAdverts::Show(AdFormat format, std::string_view placement) {
   AdvertScreen* screen = nullptr;
-  if (IsReady(format)) Guarded([&] { screen = &Instantiate<AdvertScreen>(*adverts[shown++ % adverts.size()], &GetNode()); });
+  if (IsReady(format))
+    Guarded([&] { screen = &Instantiate<AdvertScreen>(*adverts[shown++ % adverts.size()], &GetNode()); });
   if (!screen) return listener({Kind::DisplayFailed, format, "NotReady"});
 
   const std::string unit = loadedUnits.extract(format).mapped();
@@ -38,7 +39,11 @@ void HouseAdverts::Show(AdFormat format, std::string_view placement) {
     listener({Kind::Hidden, format});
   });
   listener({Kind::Displayed, format});
-  listener({.kind = Kind::RevenuePaid, .format = format, .network = std::string(Name()), .unit = unit, .placement = std::string(placement)});
+  listener({.kind = Kind::RevenuePaid,
+            .format = format,
+            .network = std::string(Name()),
+            .unit = unit,
+            .placement = std::string(placement)});
 }
 
 }  // namespace ember

@@ -1,4 +1,5 @@
-// The local advert network: adverts for the game's own heroes, which earn nothing and need no connection. It shows the templates that `adverts` lists, in turn.
+// The local advert network: adverts for the game's own heroes, which earn nothing and need no connection. It shows the
+// templates that `adverts` lists, in turn.
 #pragma once
 
 #include <map>

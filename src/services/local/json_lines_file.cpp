@@ -7,7 +7,8 @@
 
 namespace ember {
 
-void JsonLinesFile::Append(std::string_view kind, std::string_view subject, const platform::EventParameters& parameters) {
+void JsonLinesFile::Append(std::string_view kind, std::string_view subject,
+                           const platform::EventParameters& parameters) {
   nlohmann::ordered_json line{{"time", CurrentHost().Now().unixMilliseconds}, {std::string(kind), subject}};
   for (const platform::EventParameter& parameter : parameters)
     std::visit([&](const auto& value) { line["parameters"][parameter.name] = value; }, parameter.value);

@@ -1,4 +1,5 @@
-// A log in the data folder, one JSON object a line, each stamped with the time. It keeps within its size by dropping its oldest lines.
+// A log in the data folder, one JSON object a line, each stamped with the time. It keeps within its size by dropping
+// its oldest lines.
 #pragma once
 
 #include <cstddef>

@@ -22,9 +22,12 @@ void LocalAnalytics::LogEvent(std::string_view name, const platform::EventParame
   Append("event", name, parameters);
 }
 
-void LocalAnalytics::ReportAdRevenue(const platform::EventParameters& report) { Append("attribution", "ad_revenue", report); }
+void LocalAnalytics::ReportAdRevenue(const platform::EventParameters& report) {
+  Append("attribution", "ad_revenue", report);
+}
 
-void LocalAnalytics::Append(std::string_view kind, std::string_view subject, const platform::EventParameters& parameters) {
+void LocalAnalytics::Append(std::string_view kind, std::string_view subject,
+                            const platform::EventParameters& parameters) {
   if (!file.HasUnsaved()) AfterRealSeconds(kSecondsUntilSave, [this] { Save(); });
   file.Append(kind, subject, parameters);
 }

@@ -1,4 +1,5 @@
-// Analytics and attribution that stay on the device, in analytics.jsonl in the data folder. Lines are written a moment after they were logged, and when the application pauses or quits.
+// Analytics and attribution that stay on the device, in analytics.jsonl in the data folder. Lines are written a moment
+// after they were logged, and when the application pauses or quits.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -1,4 +1,5 @@
-// Something of a provider that is drawn over the whole game and takes the focus from it, as the screen of another application would. It gives one answer, and destroys itself then. The back key dismisses it.
+// Something of a provider that is drawn over the whole game and takes the focus from it, as the screen of another
+// application would. It gives one answer, and destroys itself then. The back key dismisses it.
 #pragma once
 
 #include <functional>

@@ -24,7 +24,9 @@ std::optional<platform::StoreService::Product> SandboxStore::Find(std::string_vi
 void SandboxStore::Purchase(std::string_view productId) {
   if (Application::IsCovered()) return listener->OnPurchaseFailed(productId, "StoreBusy");
   const CatalogueProduct& product = ProductCatalogue::I().Get(productId);
-  Instantiate<StoreSheet>(*sheet, &GetNode()).Offer(product, [this, id = product.id](bool bought) { Conclude(id, bought); });
+  Instantiate<StoreSheet>(*sheet, &GetNode()).Offer(product, [this, id = product.id](bool bought) {
+    Conclude(id, bought);
+  });
 }
 
 void SandboxStore::Conclude(const std::string& productId, bool bought) {

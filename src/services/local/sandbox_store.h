@@ -1,4 +1,5 @@
-// The local store: a sheet on which the player buys or cancels, and no money is charged. Every purchase is entered in store_ledger.jsonl in the data folder, and fails if it cannot be.
+// The local store: a sheet on which the player buys or cancels, and no money is charged. Every purchase is entered in
+// store_ledger.jsonl in the data folder, and fails if it cannot be.
 #pragma once
 
 #include <string>

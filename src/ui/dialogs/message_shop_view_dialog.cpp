@@ -28,7 +28,8 @@ void MessageShopViewDialog::Setup(const DialogParams& params) {
   imgProgress->fill = target > 0 ? Clamp01(static_cast<float>(current) / static_cast<float>(target)) : 1;
 
   const DataManager& data = DataManager::I();
-  objChestNote->SetActive(!CurrentUser::main().commonChestSchedule.IsCounDown() || data.commonkey() > 0 || data.epickey() > 0);
+  objChestNote->SetActive(!CurrentUser::main().commonChestSchedule.IsCounDown() || data.commonkey() > 0 ||
+                          data.epickey() > 0);
 }
 
 void MessageShopViewDialog::OnBack() {

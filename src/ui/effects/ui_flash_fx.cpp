@@ -7,7 +7,6 @@
 #include "engine/base/time.h"
 #include "engine/scene/binder.h"
 
-
 namespace ember {
 
 void UIFlashFX::Bind(Binder& fields) {

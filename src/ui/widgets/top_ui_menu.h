@@ -1,4 +1,5 @@
-// The currency bar, <CurrencyBar/>: lives, coins, gems and spin tickets, each with the way to get more. When it appears it tells the DialogManager where flying rewards should land.
+// The currency bar, <CurrencyBar/>: lives, coins, gems and spin tickets, each with the way to get more. When it appears
+// it tells the DialogManager where flying rewards should land.
 #pragma once
 
 #include <vector>
