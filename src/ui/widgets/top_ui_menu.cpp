@@ -66,7 +66,7 @@ void TopUIMenu::OnRefreshItem() {
   for (Node* badge : objX2) badge->SetActive(GameManager::I().isHasX2Gem());
   txtCoin->SetText(data.zeni());
   txtGem->SetText(data.diamond());
-  txtTicket->SetText(fmt::format("{}/100", CurrentUser::main().lifeSystem.LifeCurrent()));
+  txtTicket->SetText(fmt::format("{}/100", CurrentUser::main().lifeSystem.LifeCurrent.Get()));
   if (txtTicketSpin) txtTicketSpin->SetText(data.ticket_spin());
 }
 
