@@ -12,6 +12,7 @@
 #include "engine/ui/carousel.h"
 #include "engine/ui/clip_animation.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/tap_area.h"
 #include "engine/ui/toggle.h"
 
 namespace ember {
@@ -33,6 +34,7 @@ ComponentRegistry::ComponentRegistry() {
   Add<Row>("Row");
   Add<ScrollList>("ScrollList");
   Add<Skeleton>("Skeleton");
+  Add<TapArea>("TapArea");
   Add<Text>("Text");
   Add<Toggle>("Toggle");
   for (const auto& entry : makers) builtIn.insert(entry.first);
