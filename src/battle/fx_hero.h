@@ -1,0 +1,21 @@
+// The aura that shows a fighter's rank. It is drawn by the skeleton on its node or below it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace ember {
+
+class FxHero final : public Component {
+ public:
+  void OnShow(int rank);
+
+  void Bind(Binder& fields) override;
+
+ private:
+  std::vector<std::string> anim_rank;  // By ERank; "rank0" and so on unless the template says otherwise.
+};
+
+}  // namespace ember

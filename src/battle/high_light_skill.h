@@ -1,0 +1,28 @@
+// The cut-in of a big move: the stage sinks into the side's colour while the fighter's mask sweeps by.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace ember {
+
+class ClipAnimation;
+class Image;
+
+class HighLightSkill final : public Component {
+ public:
+  void OnShowFx(bool isPlayer);
+
+  void Bind(Binder& fields) override;
+
+ private:
+  Ref<ClipAnimation> cutIn;
+  std::string anim, anim_boss;  // The clips of the player's and of the computer's side.
+  Ref<Image> imgBG;
+  std::vector<std::string> sprites_bg;  // The player's, then the computer's.
+  std::vector<Ref<Image>> imgFace;
+};
+
+}  // namespace ember
