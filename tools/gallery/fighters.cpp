@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "engine/render/image.h"
+#include "engine/resources/resources.h"
+#include "engine/skeleton/rig_library.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/text/text.h"
+#include "gallery/gallery.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view kRig = "fighters/fighter";
+constexpr int kHeroes = 14, kEvolutions = 5, kOpponents = 60;
+constexpr int kRows = 4;
+constexpr Vec2 kPage{900, 700};
+
+// Pictures rows of cells, some to a page. `fill` gets each cell's node, whose origin is at its floor.
+template <class Fill>
+void SnapGrid(Gallery& game, int rows, int columns, Fill fill) {
+  for (int first = 0; first < rows; first += kRows) {
+    Node& page = game.Show("kit/Blank");
+    for (int row = first; row < std::min(rows, first + kRows); ++row) {
+      for (int column = 0; column < columns; ++column) {
+        Node& cell = Node::Create("cell", &page);
+        cell.position = kPage * Vec2{(column + 0.5f) / columns - 0.5f, 0.5f - (row - first + 0.92f) / kRows};
+        fill(cell, row, column);
+      }
+    }
+    game.Wait(1);
+    game.Snap(fmt::format("{:02}", first / kRows));
+    page.DestroyNow();
+  }
+}
+
+Skeleton& AddFighter(Node& cell, std::string_view skin) {
+  Node& node = Node::Create("fighter", &cell);
+  node.SetScale(1.8f);
+  auto& fighter = node.Add<Skeleton>();
+  fighter.Load(kRig);
+  fighter.SetSkin(skin);
+  return fighter;
+}
+
+void AddWithPortrait(Node& cell, const std::string& skin) {
+  AddFighter(cell, skin).Loop("idle_1_1");
+  Node& portrait = Node::Create("portrait", &cell);
+  portrait.position = {68, 120};
+  portrait.size = Vec2{60};
+  portrait.Add<Image>().sprite = &Resources::I().GetSprite("portraits/" + skin);
+}
+
+}  // namespace
+
+GALLERY(Heroes) {
+  game.LaunchWithoutScene();
+  SnapGrid(game, kHeroes, kEvolutions,
+           [](Node& cell, int hero, int step) { AddWithPortrait(cell, fmt::format("h{}_{}", hero, step)); });
+}
+
+GALLERY(Opponents) {
+  constexpr int kColumns = 5;
+  game.LaunchWithoutScene();
+  SnapGrid(game, kOpponents / kColumns, kColumns, [](Node& cell, int row, int column) {
+    AddWithPortrait(cell, fmt::format("e{}", row * kColumns + column + 1));
+  });
+}
+
+// A strip of key frames for each animation.
+GALLERY(FighterAnimations) {
+  constexpr int kFrames = 7;
+  game.LaunchWithoutScene();
+  std::vector<const Animation*> animations;
+  for (const auto& entry : RigLibrary::I().Get(kRig).rig->animations) animations.push_back(&entry.second);
+
+  SnapGrid(game, static_cast<int>(animations.size()), kFrames, [&](Node& cell, int row, int frame) {
+    const Animation& animation = *animations[row];
+    const int keys = static_cast<int>(animation.keys.size());
+    if (frame >= keys) return;
+    const int key = keys <= kFrames ? frame : frame * (keys - 1) / (kFrames - 1);
+    // The picture is taken after one second.
+    AddFighter(cell, "h0_1").Play(animation.name).timeScale = animation.keys[key].time + 0.001f;
+    if (frame > 0) return;
+    Node& caption = Node::Create("caption", &cell);
+    caption.position = {20, 150};
+    caption.SetScale(0.6f);
+    caption.Add<Text>().SetText(animation.name);
+  });
+}
+
+}  // namespace ember
