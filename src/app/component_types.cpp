@@ -1,12 +1,15 @@
 #include "app/component_types.h"
 
 #include "engine/scene/registry.h"
+#include "engine/skeleton/portraits.h"
 
 namespace ember {
 namespace {
 
 // Each feature folder lists its own types in its components.cpp.
 void RegisterGameComponents([[maybe_unused]] ComponentRegistry& registry) {
+  AddPortraits("portraits/", "fighters/fighter");
+
   // In the order of the source folders.
 }
 

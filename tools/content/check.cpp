@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clips.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/rig_library.h"
 #include "engine/text/localization.h"
 
 namespace ember {
@@ -16,6 +17,10 @@ void CheckDocuments() {
   for (const auto folder : {Resources::Folder::Tables, Resources::Folder::Skeletons})
     for (const std::string& path : Resources::I().DocumentPaths(folder))
       Guarded([&] { Resources::I().Document(folder, path); });
+}
+
+void CheckSkeletons() {
+  for (const std::string& path : RigLibrary::Paths()) Guarded([&] { RigLibrary::I().Check(path); });
 }
 
 void CheckTemplates() {
@@ -32,6 +37,7 @@ void CheckAudio() {
 constexpr void (*kChecks[])() = {
     CheckTexts,
     CheckDocuments,
+    CheckSkeletons,
     CheckTemplates,
     CheckAudio,
 };

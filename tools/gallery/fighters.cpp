@@ -4,11 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/screen.h"
 #include "engine/render/image.h"
 #include "engine/resources/resources.h"
 #include "engine/skeleton/rig_library.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "gallery/gallery.h"
 
 namespace ember {
@@ -18,12 +20,19 @@ constexpr std::string_view kRig = "fighters/fighter";
 constexpr int kHeroes = 14, kEvolutions = 5, kOpponents = 60;
 constexpr int kRows = 4;
 constexpr Vec2 kPage{900, 700};
+constexpr Color kPaper{0.36f, 0.31f, 0.61f};
 
 // Pictures rows of cells, some to a page. `fill` gets each cell's node, whose origin is at its floor.
 template <class Fill>
 void SnapGrid(Gallery& game, int rows, int columns, Fill fill) {
   for (int first = 0; first < rows; first += kRows) {
-    Node& page = game.Show("kit/Blank");
+    Node& page = Node::Create("page");
+    page.size = Screen::CanvasSize();
+    page.Add<Canvas>();
+    auto& paper = page.Add<Image>();
+    paper.SetSprite("kit/white");
+    paper.mode = Image::Mode::Stretch;
+    paper.tint = kPaper;
     for (int row = first; row < std::min(rows, first + kRows); ++row) {
       for (int column = 0; column < columns; ++column) {
         Node& cell = Node::Create("cell", &page);

@@ -43,9 +43,7 @@ void AddPortraits(std::string prefix, std::string skeletonPath) {
         const Rig& rig = *RigLibrary::I().Get(path).rig;
         const std::string_view skin = name.substr(prefix.size());
         if (!rig.portrait || !rig.HasSkin(skin)) return std::nullopt;
-        Sprite portrait = Portrait(rig, rig.GetSkin(skin));
-        portrait.name = name;
-        return portrait;
+        return Portrait(rig, rig.GetSkin(skin));
       });
 }
 
