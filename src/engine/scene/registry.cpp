@@ -1,6 +1,7 @@
 #include "engine/scene/registry.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/line.h"
@@ -34,6 +35,7 @@ ComponentRegistry::ComponentRegistry() {
   Add<Row>("Row");
   Add<ScrollList>("ScrollList");
   Add<Skeleton>("Skeleton");
+  Add<BoxCollider>("BoxCollider");
   Add<TapArea>("TapArea");
   Add<Text>("Text");
   Add<Toggle>("Toggle");

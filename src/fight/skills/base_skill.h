@@ -1,0 +1,26 @@
+// Something that a move launches into the world. A state takes it from the effect pool, places it and starts it; from
+// then on it runs by itself, and reports to its owner's current state.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "fight/states/basic_state.h"
+
+namespace ember {
+
+class BaseSkill : public Component {
+ public:
+  LayerMask targetMask = 0;  // The skill's own layer and the opponent's hurt box.
+  Ref<BaseCharacter> owner;
+
+  virtual void StartSkill(BaseCharacter& launcher);
+  // The pushes of a beam clash: one of the owner's, and the opposing skill's for this frame.
+  virtual void OwnerPushSpeed(float /*speed*/) {}
+  virtual void OppenentPushSpeed(float /*speed*/) {}
+  virtual bool CanHitOppenent() { return false; }
+  virtual void GetDestroy() {}  // Another skill has touched this one.
+
+ protected:
+  void Report(const SuperSkillReloadParam& message) const;
+};
+
+}  // namespace ember
