@@ -22,6 +22,7 @@ struct Scope {
   std::string folder;
   Values variables;
   int depth = 0;
+  std::vector<Element*> users;  // The element that includes the template, then those that include that one as a root.
 };
 
 [[noreturn]] void Fail(const Element& element, std::string_view problem) { Attributes(element).Fail(problem); }
@@ -115,16 +116,19 @@ class Expander {
  public:
   explicit Expander(TemplateShelf& shelf) : shelf(shelf) {}
 
-  // Takes the template's arguments out of `user`.
-  Element ExpandSource(std::string_view path, Element& user, int depth) {
+  // Takes the template's arguments out of `users`, of which the last has the last word.
+  Element ExpandSource(std::string_view path, const std::vector<Element*>& users, int depth) {
+    const Element& user = *users.front();
     if (depth > kDeepestInclude) Fail(user, fmt::format("'{}' includes itself", path));
     const Element& source = *shelf.Source(path);
-    Scope scope{std::string(path.substr(0, path.rfind('/') + 1)), {}, depth};
+    Scope scope{std::string(path.substr(0, path.rfind('/') + 1)), {}, depth, users};
     Values derived;  // Defaults that are made of other parameters.
     for (const auto& [attribute, fallback] : source.attributes) {
       if (!attribute.starts_with(kParameterPrefix)) continue;
       const std::string name = attribute.substr(kParameterPrefix.size());
-      const auto given = Take(user, name);
+      std::optional<std::string> given;
+      for (Element* giver : users)
+        if (auto value = Take(*giver, name)) given = std::move(value);
       if (!given && fallback == kRequired) Fail(user, fmt::format("needs the parameter '{}'", name));
       (!given && fallback.find('$') != std::string::npos ? derived : scope.variables)[name] = given.value_or(fallback);
     }
@@ -187,7 +191,9 @@ class Expander {
     if (!include || !shelf.Source(*include)->attributes.contains("param.style")) ApplyStyles(element, 0);
     if (!include) return element;
 
-    Element base = ExpandSource(*include, element, scope.depth + 1);
+    std::vector<Element*> users{&element};
+    if (isRoot) users.insert(users.end(), scope.users.begin(), scope.users.end());
+    Element base = ExpandSource(*include, users, scope.depth + 1);
     Merge(base, std::move(element), isRoot);
     return base;
   }
@@ -223,7 +229,7 @@ class Expander {
 Element ExpandTemplate(TemplateShelf& shelf, std::string_view path) {
   const Element& source = *shelf.Source(path);
   Element noArguments{source.tag, {}, {}, source.where};
-  Element root = Expander(shelf).ExpandSource(path, noArguments, 0);
+  Element root = Expander(shelf).ExpandSource(path, {&noArguments}, 0);
   RemoveSlots(root);
   if (!source.attributes.contains("name")) root.attributes["name"] = path.substr(path.rfind('/') + 1);
   return root;

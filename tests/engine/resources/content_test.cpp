@@ -42,6 +42,16 @@ TEST_F(Content, TemplatesIncludeRepeatAndTakeStyles) {
   EXPECT_EQ(popup.Find("Inner")->Child(2).anchorMin, Vec2(1));
 }
 
+TEST_F(Content, ArgumentsReachTheTemplateThatARootIncludes) {
+  AddFile("templates/test/all.xml", R"(<Templates>
+    <Node id="Frame" param.a="A" param.b="B" param.c="C"><Node name="$a$b$c"/></Node>
+    <Frame id="Small" a="1" b="1"/>
+    <Small id="Tiny"/>
+    <Node id="Screen"><Tiny b="2" c="2"/></Node>
+  </Templates>)");
+  EXPECT_TRUE(Instantiate("test/Screen").Find("Tiny/122"));
+}
+
 TEST_F(Content, AFaultyTemplateNamesItsLineAndItem) {
   struct Case {
     const char *child, *complaint;
