@@ -68,7 +68,7 @@ void FramePainter::DrawQuad(const Sprite* sprite, const std::array<Corner, 4>& c
 
 void FramePainter::DrawGlyph(const Glyph& glyph, bool additive) {
   const Affine place = entry->toCanvas * Affine{{glyph.size.x, 0}, {0, glyph.size.y}, glyph.pen};
-  const float emPixels = std::sqrt(std::abs(place.x.x * place.y.y - place.x.y * place.y.x)) * pixelsPerUnit;
+  const float emPixels = PixelsAcross(place);
   if (!(emPixels >= 1)) return;
   const GlyphAtlas::Slot* slot = glyphs.Find(*glyph.font, glyph.index, emPixels);
   if (!slot) return;
@@ -83,6 +83,10 @@ void FramePainter::DrawGlyph(const Glyph& glyph, bool additive) {
       CornersOf({slot->area.min + margin, slot->area.max - margin}, {slot->uv.min + uvMargin, slot->uv.max - uvMargin},
                 Premultiplied(color, additive, entry->grey), place);
   Add({Material::Shader::Glyph, glyphs.Texture()}, quad, BoundsOf(quad), {DistanceField::Ramp(swell, emPixels)});
+}
+
+float FramePainter::PixelsAcross(const Affine& toCanvas) const {
+  return std::sqrt(std::abs(toCanvas.x.x * toCanvas.y.y - toCanvas.x.y * toCanvas.y.x)) * pixelsPerUnit;
 }
 
 Color FramePainter::Premultiplied(Color color, bool additive, bool grey) const {

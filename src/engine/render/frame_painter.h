@@ -25,10 +25,12 @@ class FramePainter final : public Painter {
   void DrawQuad(const Sprite* sprite, const std::array<Corner, 4>& corners, bool additive) override;
   void DrawGlyph(const Glyph& glyph, bool additive) override;
   bool Shows(const Rect& area) const override;
+  float PixelSize() const override { return 1 / PixelsAcross(entry->toCanvas); }
 
  private:
   using Quad = std::array<Corner, 4>;
 
+  float PixelsAcross(const Affine& toCanvas) const;  // One unit of that space.
   Color Premultiplied(Color color, bool additive, bool grey) const;
   bool IsShrunk(const Quad& quad, Vec2 pageSize) const;
   bool HidesEverything(const Quad& quad, const Rect& bounds) const;

@@ -24,6 +24,8 @@ class Line final : public Graphic {
   void Draw(Painter& painter) const override;
 
  private:
+  void DrawPlain(Painter& painter) const;
+  void DrawTiles(Painter& painter) const;
   Vec2 SideAt(std::size_t index) const;
 };
 

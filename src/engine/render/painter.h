@@ -36,6 +36,7 @@ class Painter {
   virtual void DrawGlyph(const Glyph& /*glyph*/, bool /*additive*/) {}
   // False when nothing inside `area` can be seen, so that a graphic of many pieces can skip its work.
   virtual bool Shows(const Rect& /*area*/) const { return true; }
+  virtual float PixelSize() const { return 1; }  // Of a pixel of the screen.
 };
 
 // The corners of `area` with those of `uv`, anticlockwise from the bottom left.

@@ -33,6 +33,7 @@ void Text::Bind(Binder& fields) {
   if (style.fontSize <= 0 || style.minFontSize <= 0) fields.Fail("a font size must be above zero");
 
   fields.Choice("case", label.typeText, "abc ABC Abc AbcAbc");
+  style.capitals = label.typeText == LocalizeLabel::TypeText::ABC;
   fields.Value("text", text);
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
   if (std::string key; fields.Value("key", key) && !key.empty()) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/resources/parse.h"
+#include "engine/text/text_case.h"
 
 namespace ember {
 namespace {
@@ -38,11 +39,10 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 void TextLayout::Set(std::string_view text, const TextStyle& style, const Rect& box) {
   const Font& font = Font::Of(style.face);
-  if (utf8::is_valid(text.begin(), text.end())) {
-    ReadLetters(text, font);
-  } else {
-    ReadLetters(utf8::replace_invalid(std::string(text)), font);
-  }
+  std::string changed;
+  if (!utf8::is_valid(text.begin(), text.end())) text = changed = utf8::replace_invalid(std::string(text));
+  if (style.capitals) text = changed = ToUpper(text);
+  ReadLetters(text, font);
 
   const Vec2 room{box.Size().x > 0 ? box.Size().x : kNoLimit, box.Size().y > 0 ? box.Size().y : kNoLimit};
   float size = style.fontSize;

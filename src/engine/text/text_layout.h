@@ -23,6 +23,7 @@ struct TextStyle {
   Align align = Align::Centre;
   VerticalAlign valign = VerticalAlign::Middle;
   bool wrap = false;
+  bool capitals = false;
 
   bool operator==(const TextStyle&) const = default;
 };

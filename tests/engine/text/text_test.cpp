@@ -21,22 +21,24 @@ Text& NewText(std::string_view value, Vec2 size) {
 TEST_F(Texts, WrapBetweenWordsAndBetweenJapaneseCharacters) {
   struct Case {
     const char* text;
-    float widthInEms;
+    const char* fits;  // The box is just wider than this.
     std::vector<std::u32string> lines;
   };
   const Case cases[] = {
-      {"one two  three", 5, {U"one two", U"three"}},
-      {"a\n\nb", 5, {U"a", U"", U"b"}},
-      {"Chiến <color=gold>thắng</color>!", 4, {U"Chiến", U"thắng!"}},
-      {"0000000", 3, {U"0000", U"000"}},
-      {"あいうえお", 3.1f, {U"あいう", U"えお"}},
-      {"あいう。え", 3.1f, {U"あい", U"う。え"}},
-      {"あいコイン", 3.1f, {U"あい", U"コイン"}},
-      {"1 < 2 \xff", 9, {U"1 < 2 \ufffd"}},
+      {"one two  three", "one two  th", {U"one two", U"three"}},
+      {"a\n\nb", "ab", {U"a", U"", U"b"}},
+      {"Chiến <color=gold>thắng</color>!", "Chiến th", {U"Chiến", U"thắng!"}},
+      {"00000000", "000", {U"00000", U"000"}},  // Narrowed as far as may be, then split.
+      {"あいうえお", "あいう", {U"あいう", U"えお"}},
+      {"あいう。え", "あいう", {U"あい", U"う。え"}},
+      {"あいコイン", "あいコイ", {U"あい", U"コイン"}},
+      {"1 < 2 \xff", "1 < 2 and more", {U"1 < 2 \ufffd"}},
   };
   for (const Case& c : cases) {
     TextLayout layout;
-    layout.Set(c.text, {.fontSize = 10, .minFontSize = 10, .wrap = true}, {Vec2{0}, {c.widthInEms * 10, 0}});
+    const TextStyle style{.fontSize = 20, .minFontSize = 20, .wrap = true};
+    layout.Set(c.fits, style, {});
+    layout.Set(c.text, style, {Vec2{0}, {layout.Bounds().Size().x + 1, 0}});
     std::vector<std::u32string> lines;
     for (const TextLayout::Line& line : layout.Lines()) {
       lines.emplace_back();
