@@ -3,14 +3,25 @@
 #include <algorithm>
 #include <exception>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/log.h"
 #include "engine/resources/resources.h"
 
 namespace ember {
 namespace {
 
-constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
-constexpr std::int64_t kFramesKept = 60 * 60;
+constexpr std::size_t kBytesBeforeLoading = std::size_t{32} << 20;
+constexpr std::int64_t kFramesSoon = 600, kFramesKept = 3600;
+
+// The GNU allocator would sit on the tens of megabytes that decoding a page passes through.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -31,6 +42,12 @@ void PageCache::Page::Take(Picture picture) {
   texture.emplace(picture);
 }
 
+void PageCache::Page::Drop() {
+  texture.reset();
+  seeThrough = std::vector<std::uint64_t>();
+  bytes = 0;
+}
+
 bool PageCache::Page::IsSolid(Vec2 from, Vec2 to) const {
   const Vec2 size = Size();
   const glm::ivec2 first(glm::clamp(glm::min(from, to) * size - 0.5f, Vec2{0}, size - 1.f));
@@ -49,37 +66,54 @@ bool PageCache::Page::IsSolid(Vec2 from, Vec2 to) const {
 const PageCache::Page* PageCache::Use(const std::string& name) {
   const auto [entry, isNew] = pages.try_emplace(name);
   Page& page = entry->second;
-  page.lastUsed = frame;
-  if (isNew) {
-    MakeRoom();
-    const std::string path = "atlas/" + name + ".png";
-    try {
-      page.Take(Picture::FromPng(Resources::I().ReadFile(path)));
-    } catch (const std::exception& error) {
-      LogError("{}: {}", path, error.what());
-    }
+  if (!page.texture && !page.broken) {
+    page.missed = !isNew && frame - page.lastUsed < kFramesSoon;
+    Load(name, page);
   }
+  page.lastUsed = frame;
   return page.texture ? &page : nullptr;
 }
 
 void PageCache::Offer(const std::string& name, const Picture& picture) {
-  const auto [entry, isNew] = pages.try_emplace(name);
-  entry->second.lastUsed = frame;
-  if (isNew) entry->second.Take(picture);
+  Page& page = pages[name];
+  page.lastUsed = frame;
+  if (!page.texture) page.Take(picture);
+}
+
+void PageCache::Load(const std::string& name, Page& page) {
+  MakeRoom();
+  ReturnFreedMemory();
+  const std::string path = "atlas/" + name + ".png";
+  try {
+    page.Take(Picture::FromPng(Resources::I().ReadFile(path)));
+  } catch (const std::exception& error) {
+    page.broken = true;
+    LogError("{}: {}", path, error.what());
+  }
+  ReturnFreedMemory();
 }
 
 void PageCache::MakeRoom() {
-  while (Bytes() > kBudgetBytes) {
-    const auto oldest = std::min_element(
-        pages.begin(), pages.end(), [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    if (oldest->second.lastUsed >= frame - 1) return;  // Still on screen.
-    pages.erase(oldest);
+  while (Bytes() > kBytesBeforeLoading) {
+    Page* oldest = nullptr;
+    for (auto& [name, page] : pages) {
+      const bool idle = page.texture && frame - page.lastUsed > (page.missed ? kFramesSoon : 1);
+      if (idle && (!oldest || page.lastUsed < oldest->lastUsed)) oldest = &page;
+    }
+    if (!oldest) return;
+    oldest->Drop();
   }
 }
 
 void PageCache::EndFrame() {
   ++frame;
-  std::erase_if(pages, [&](const auto& entry) { return frame - entry.second.lastUsed > kFramesKept; });
+  for (auto& [name, page] : pages)
+    if (page.texture && frame - page.lastUsed > kFramesKept) page.Drop();
+}
+
+int PageCache::Count() const {
+  return static_cast<int>(
+      std::count_if(pages.begin(), pages.end(), [](const auto& entry) { return entry.second.bytes > 0; }));
 }
 
 std::size_t PageCache::Bytes() const {

@@ -26,12 +26,15 @@ class PageCache {
    private:
     friend class PageCache;
     void Take(Picture picture);
+    void Drop();
 
     std::optional<GlTexture> texture;
     int width = 0, height = 0;
     std::size_t bytes = 0, wordsPerRow = 0;
     std::vector<std::uint64_t> seeThrough;  // A bit for each pixel.
     std::int64_t lastUsed = 0;
+    bool broken = false;
+    bool missed = false;  // It was wanted again soon after it had made room, so it does not do that twice.
   };
 
   // Valid until the end of the frame.
@@ -40,10 +43,11 @@ class PageCache {
   void Offer(const std::string& name, const Picture& picture);
   void EndFrame();
 
-  int Count() const { return static_cast<int>(pages.size()); }
+  int Count() const;
   std::size_t Bytes() const;
 
  private:
+  void Load(const std::string& name, Page& page);
   void MakeRoom();
 
   std::map<std::string, Page> pages;

@@ -1,11 +1,18 @@
 #include "engine/render/renderer.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include "engine/base/screen.h"
 #include "engine/base/time.h"
+#include "engine/render/page_cache.h"
 #include "engine/render/painter.h"
 #include "engine/render/particles.h"
 #include "support/game_test.h"
@@ -111,6 +118,37 @@ TEST_F(Drawing, ARestoredContextDrawsTheSameAndAnOverlayLiesOnTop) {
   renderer.Draw(&overlay);
   picture = renderer.ReadPicture();
   EXPECT_THAT(At({0, 0}), Is(kRed));
+}
+
+TEST_F(Drawing, IdlePagesMakeRoomButTwoThatTakeTurnsBothStay) {
+  const std::string png = testing::TempDir() + "page_" + std::to_string(getpid()) + ".png";
+  Picture{2048, 1024, std::vector<std::uint8_t>(std::size_t{8} << 20)}.SavePng(png);
+  std::ostringstream bytes;
+  bytes << std::ifstream(png, std::ios::binary).rdbuf();
+  std::filesystem::remove(png);
+  for (const char* name : {"a", "b", "c", "d", "e"}) AddFile(fmt::format("atlas/{}.png", name), bytes.str());
+  Draws("");
+
+  PageCache pages;
+  const auto countAfterShowing = [&](const char* passing) {
+    for (int frame = 0; frame < 3; ++frame) {
+      for (const char* steady : {"a", "b", "c"}) pages.Use(steady);
+      if (frame == 0) pages.Use(passing);
+      pages.EndFrame();
+    }
+    return pages.Count();
+  };
+  EXPECT_EQ(countAfterShowing("d"), 4);
+  EXPECT_EQ(countAfterShowing("e"), 4);
+  EXPECT_EQ(countAfterShowing("d"), 4);
+  EXPECT_EQ(countAfterShowing("e"), 5);
+  for (int frame = 0; frame < 2 * 60 * 60; ++frame) pages.EndFrame();
+  EXPECT_EQ(pages.Count(), 0);
+
+  ExpectError("atlas/lost.png");
+  EXPECT_EQ(pages.Use("lost"), nullptr);
+  EXPECT_EQ(pages.Use("lost"), nullptr);
+  EXPECT_EQ(errors.size(), 1);
 }
 
 TEST_F(Drawing, ParticlesFlyOnWhileTheGameIsPausedAndLiveOutTheirTime) {
