@@ -42,6 +42,7 @@ class GameManager final : public SceneSingleton<GameManager> {
   StoredInt dif{"dif.current", 0, 0, kDifficultyCount - 1};
 
   // Names of sprites. The lists of backgrounds go by rank; spriteBluprintCardBg has two more, for coins and for gems.
+  // spritesStone goes by kind and is filled up to ten: the last stands for a stone of any kind.
   std::vector<std::string> spriteChars;  // By opponent.
   std::vector<std::string> spriteRanks, spritesStone, spriteBluprintCardBg;
   std::vector<std::string> spritesBG1, spritesBG1_Locked, spritesBG2, spritesBG2_Locked;

@@ -33,7 +33,7 @@ struct ConfigFighterRecord {
   std::vector<std::string> GetLevelData() const;
 
   const std::string& PrimaryKey() const { return name; }
-  void Read(const Record& record);
+  void Read(const Record& record, int row);
 };
 
 struct ConfigGameModeRecord {
@@ -41,7 +41,7 @@ struct ConfigGameModeRecord {
   std::string name;
   int reward = 0, limit_time = 0;
   std::string trainer_img;
-  std::string rule;  // Localisation key.
+  std::string rule;
   int difficult = 0;
 
   int GetGameDifficult() const { return difficult; }
@@ -88,12 +88,12 @@ struct ConfigDailyMissionRecord {
 
   EView eView{};  // What the "go" button opens.
   TypeMission idMission{};
-  std::string desciption;  // Localisation key; the text may take the target as {0}.
+  std::string desciption;  // Localisation key; the text takes the target as {0}.
   int target = 0, reward = 0;
   CurrencyType reward_type = CurrencyType::ZENIE;
 
   TypeMission PrimaryKey() const { return idMission; }
-  void Read(const Record& record);
+  void Read(const Record& record, int row);
 };
 
 using TypeMission = ConfigDailyMissionRecord::TypeMission;

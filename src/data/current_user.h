@@ -23,6 +23,7 @@ class CurrentUser final : public User {
   };
 
   CurrentUser();
+  static std::unique_ptr<CurrentUser> New();  // For this device.
 
   // The current profile. Clearing the data replaces it, so keep no reference across frames.
   static CurrentUser& main();

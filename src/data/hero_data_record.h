@@ -16,13 +16,11 @@ struct HeroDataRecord {
   enum class Option { Ultimate_Skill, Damge, HP, Speed, KI };
 
   struct FeatureAtLevel {
-    std::string feature;  // Localisation key; the text takes the bonus in whole percent as {0}.
     Option idOption{};
     float percent = 0;  // A fraction: 0.05 adds a twentieth.
     bool isAllHeroes = false;
     int Level_Require = 0;  // Counted from 1.
 
-    std::string Description() const;
     void Read(const Record& record);
   };
 
@@ -95,7 +93,7 @@ struct HeroDataRecord {
   std::string OnGetAvatarRankNext() const { return AvatarAt(getRank_Upped() + 1); }  // Empty after the last step.
 
   const std::string& PrimaryKey() const { return name; }
-  void Read(const Record& record);
+  void Read(const Record& record, int row);
 
  private:
   int ShownStep() const { return getUnlocked() ? getRank_Upped() : 0; }

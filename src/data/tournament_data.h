@@ -37,9 +37,8 @@ struct TournamentData {
   bool IsOver() const { return roundCurrent >= kRounds; }
 
   void Reset();  // A new draw.
-  // Both leave a tournament that is over as it is. After a loss the other fighters play it out at once.
   void Win();
-  void Lose();
+  void Lose();  // The other fighters play the tournament out at once.
 
   bool operator==(const TournamentData&) const = default;
 

@@ -1,6 +1,7 @@
 // The stored forms of the profile: XML under one preference, and the checksum of that text under another.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ struct UserUtils {
   static void RemoveProfileFromDevice();
 };
 
-std::string Checksum(std::string_view text);
+std::uint64_t Checksum(std::string_view text);
 
 // The readers schedule nothing, and throw a ContentError for what is no profile.
 std::string ProfileToXml(CurrentUser& user);

@@ -1,0 +1,10 @@
+// The component types of core/ and data/.
+#pragma once
+
+namespace ember {
+
+class ComponentRegistry;
+
+void RegisterCoreComponents(ComponentRegistry& registry);
+
+}  // namespace ember

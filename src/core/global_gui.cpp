@@ -1,0 +1,12 @@
+#include "core/global_gui.h"
+
+#include "engine/scene/binder.h"
+
+namespace ember {
+
+void GlobalGUI::Bind(Binder& fields) {
+  fields.Child("loadMainMenu", loadMainMenu);
+  fields.Child("loadUIView", loadUIView);
+}
+
+}  // namespace ember

@@ -1,0 +1,31 @@
+#include "data/win_cache.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/stored_record.h"
+
+namespace ember {
+
+std::string ToJson(const WinCache& cache) {
+  const nlohmann::ordered_json object = {{"level", cache.level}, {"map", cache.map}, {"dif", cache.dif}, {"isWin", cache.isWin}, {"isStars", cache.isStars}};
+  return object.dump();
+}
+
+WinCache ParseWinCache(std::string_view text) {
+  WinCache cache;
+  ReadJsonObject(text, [&](const Record& stored) {
+    ReadIndex(stored, "level", cache.level, kLevelsPerChapter);
+    ReadIndex(stored, "map", cache.map, kChapterCount);
+    ReadIndex(stored, "dif", cache.dif, kDifficultyCount);
+    stored.Value("isWin", cache.isWin);
+    const auto stars = stored["isStars"].As<std::vector<bool>>();
+    if (stars.size() != cache.isStars.size()) stored["isStars"].Fail("must have three entries");
+    std::copy(stars.begin(), stars.end(), cache.isStars.begin());
+  });
+  return cache;
+}
+
+}  // namespace ember
