@@ -1,16 +1,22 @@
 #include "app/component_types.h"
 
+#include "core/components.h"
 #include "engine/scene/registry.h"
 #include "engine/skeleton/portraits.h"
+#include "services/components.h"
+#include "ui/components.h"
 
 namespace ember {
 namespace {
 
 // Each feature folder lists its own types in its components.cpp.
-void RegisterGameComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterGameComponents(ComponentRegistry& registry) {
   AddPortraits("portraits/", "fighters/fighter");
 
   // In the order of the source folders.
+  RegisterCoreComponents(registry);
+  RegisterServiceComponents(registry);
+  RegisterUiComponents(registry);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace {
 constexpr float kSoundVolume = 0.7f;
 
 template <class Entry>
-void ReadEntries(Binder& fields, std::string_view tag, std::string_view names, float volume, std::vector<Entry>& entries) {
+void ReadEntries(Binder& fields, std::string_view tag, std::string_view names, float volume,
+                 std::vector<Entry>& entries) {
   fields.Items(tag, [&](Attributes& item) {
     Entry& entry = entries.emplace_back();
     entry.volume = volume;

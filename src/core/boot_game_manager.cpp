@@ -70,7 +70,7 @@ void EnterTutorial() {
 
 void BootGameManager::Bind(Binder& fields) {
   fields.Child("txtVersion", txtVersion);
-  fields.OptionalChild("txtVersion2", txtVersion2);
+  fields.Child("txtVersion2", txtVersion2);
   fields.Child("txtLoading", txtLoading);
   fields.Child("animTxtLoading", animTxtLoading);
   fields.Child("btnPlay", btnPlay);
@@ -104,7 +104,7 @@ void BootGameManager::OnCreate() {
 
     version_current = Settings::Int("version_current");
     txtVersion->SetText(fmt::format("v.{}.{}", EMBERFIST_VERSION, version_current));
-    if (txtVersion2) txtVersion2->SetText(txtVersion->GetText());
+    txtVersion2->SetText(txtVersion->GetText());
     loadingText = Start(IEShowTxtLoading());
   });
 }
@@ -183,7 +183,8 @@ void BootGameManager::OfferUpdateOrEnter() const {
     EnterMainScene();
   } else if (RemoteWholeNumber(FirebaseRemote::RemoteKey::LockUpdate) == 1) {
     ShowMessage(Localized("Tutorial.UpdateGame"), OpenOwnStorePage);
-  } else if (BaseDialog* offer = ShowMessageWithOption(Localized("Tutorial.UpdateGame"), Localized("Tutorial.UpdateGame2"), OpenOwnStorePage)) {
+  } else if (BaseDialog* offer = ShowMessageWithOption(Localized("Tutorial.UpdateGame"),
+                                                       Localized("Tutorial.UpdateGame2"), OpenOwnStorePage)) {
     offer->AddOnClose(EnterMainScene);
   } else {
     EnterMainScene();

@@ -1,5 +1,5 @@
-// Runs the start-up in the boot scene: language, tables, saved data, services. Then it leaves for the tutorial, the main
-// scene or the update message. A start-up that fails stays on the boot screen and says why.
+// Runs the start-up in the boot scene: language, tables, saved data, services. Then it leaves for the tutorial, the
+// main scene or the update message. A start-up that fails stays on the boot screen and says why.
 #pragma once
 
 #include <string_view>

@@ -19,10 +19,12 @@ void Curtain::Fade(float to, Action done) {
   const auto show = [this, fade](float alpha) {
     if (fade == fades) GetNode().alpha = alpha;
   };
-  TweenValue(*this, GetNode().alpha, to, kFadeSeconds, show).Unscaled().OnComplete([this, fade, to, done = std::move(done)] {
-    if (done) Guarded(done);
-    if (fade == fades && to == 0) SetActive(false);
-  });
+  TweenValue(*this, GetNode().alpha, to, kFadeSeconds, show)
+      .Unscaled()
+      .OnComplete([this, fade, to, done = std::move(done)] {
+        if (done) Guarded(done);
+        if (fade == fades && to == 0) SetActive(false);
+      });
 }
 
 }  // namespace ember

@@ -36,8 +36,9 @@ bool GameManager::IsCompleted(int level, int chapter) const {
 
 int GameManager::GetCoinReward(int level, int chapter) const {
   const FirebaseRemote& remote = Remote();
-  const int coins = SaturatingAdd(remote.base_CoinWin(), std::int64_t{chapter} * remote.base_CoinMapWin() +
-                                      std::int64_t{GetLevelCurrent(level, chapter)} * remote.xCoin_Win());
+  const int coins =
+      SaturatingAdd(remote.base_CoinWin(), std::int64_t{chapter} * remote.base_CoinMapWin() +
+                                               std::int64_t{GetLevelCurrent(level, chapter)} * remote.xCoin_Win());
   return IsCompleted(level, chapter) ? coins / 10 : coins;
 }
 

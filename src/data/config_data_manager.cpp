@@ -26,7 +26,8 @@ Record Load(std::string_view path, ZQDataTable<T>& table, int leastRows) {
 }
 
 void CheckHeroes(const ConfigHeroData& heroes, const Record& rows) {
-  if (heroes.Count() != kHeroCount) rows.Fail(fmt::format("needs {} rows: the tables of chances have as many", kHeroCount));
+  if (heroes.Count() != kHeroCount)
+    rows.Fail(fmt::format("needs {} rows: the tables of chances have as many", kHeroCount));
   std::set<std::string> saveKeys;
   for (const HeroDataRecord& hero : heroes.records)
     if (!saveKeys.insert(hero.saveKey).second) rows.Fail(fmt::format("has the saveKey '{}' twice", hero.saveKey));

@@ -31,7 +31,9 @@ int MostTalentUpgrades() { return Tables().configTalentData.MaxTalentsUpgrade();
 }  // namespace
 
 void DataManager::OnUnlockedLevel(int level, int dif, int map) { Prefs().SetInt(UnlockKey(level, dif, map), 1); }
-int DataManager::OnGetUnlockLevel(int level, int dif, int map) const { return Prefs().GetInt(UnlockKey(level, dif, map)); }
+int DataManager::OnGetUnlockLevel(int level, int dif, int map) const {
+  return Prefs().GetInt(UnlockKey(level, dif, map));
+}
 
 void DataManager::SetCompletedLevel(int level, int dif, int map) { Prefs().SetInt(CompleteKey(level, dif, map), 1); }
 

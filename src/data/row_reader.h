@@ -1,4 +1,5 @@
-// Reads the members of one object of a table. A member that nobody asked for is most likely misspelt, so Finish rejects it.
+// Reads the members of one object of a table. A member that nobody asked for is most likely misspelt, so Finish rejects
+// it.
 #pragma once
 
 #include <algorithm>

@@ -73,7 +73,8 @@ void TournamentData::DecideRound(bool firstSlotWins) {
   if (next == rounds.end()) return;
   next->unlock = true;
   for (const TournamentNodeData& node : round.nodes) {
-    const auto free = std::find_if(next->nodes.begin(), next->nodes.end(), [](const auto& n) { return n.CharId == -1; });
+    const auto free =
+        std::find_if(next->nodes.begin(), next->nodes.end(), [](const auto& n) { return n.CharId == -1; });
     if (node.isWin && free != next->nodes.end()) free->CharId = node.CharId;
   }
 }

@@ -10,7 +10,11 @@
 namespace ember {
 
 std::string ToJson(const WinCache& cache) {
-  const nlohmann::ordered_json object = {{"level", cache.level}, {"map", cache.map}, {"dif", cache.dif}, {"isWin", cache.isWin}, {"isStars", cache.isStars}};
+  const nlohmann::ordered_json object = {{"level", cache.level},
+                                         {"map", cache.map},
+                                         {"dif", cache.dif},
+                                         {"isWin", cache.isWin},
+                                         {"isStars", cache.isStars}};
   return object.dump();
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/config_data_manager.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/template.h"
@@ -23,6 +24,16 @@ void CheckSkeletons() {
   for (const std::string& path : RigLibrary::Paths()) Guarded([&] { RigLibrary::I().Check(path); });
 }
 
+void CheckTables() {
+  ConfigDataManager::I().Init();
+  for (const HeroDataRecord& hero : Tables().configHeroData.records)
+    for (const auto* portraits : {&hero.sprite_avatar, &hero.sprite_avatar2})
+      for (const std::string& portrait : *portraits) Resources::I().GetSprite(portrait);
+  for (const ConfigFighterRecord& enemy : Tables().configFighterNPC.records) Resources::I().GetSprite(enemy.image);
+  for (const ConfigDailyMissionRecord& mission : Tables().configDailyMission.records)
+    Localized(mission.desciption, mission.target);
+}
+
 void CheckTemplates() {
   for (const std::string& path : Resources::I().TemplatePaths())
     Guarded([&] { Resources::I().GetTemplate(path).Build(); });
@@ -35,11 +46,7 @@ void CheckAudio() {
 
 // A check runs in an engine with no scene, and reports by throwing or by logging errors.
 constexpr void (*kChecks[])() = {
-    CheckTexts,
-    CheckDocuments,
-    CheckSkeletons,
-    CheckTemplates,
-    CheckAudio,
+    CheckTexts, CheckDocuments, CheckTables, CheckSkeletons, CheckTemplates, CheckAudio,
 };
 
 }  // namespace
