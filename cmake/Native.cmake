@@ -3,13 +3,20 @@ find_package(GTest REQUIRED)
 
 target_link_libraries(engine PUBLIC GLESv2)
 
-ember_library(headless_host ${EMBER_ENGINE_FLAGS} src/platform/native src/platform/headless)
-target_link_libraries(headless_host PUBLIC platform EGL sqlite3 curl)
+ember_library(native_platform ${EMBER_ENGINE_FLAGS} src/platform/native src/platform/headless)
+target_link_libraries(native_platform PUBLIC platform EGL sqlite3 curl)
+
+ember_library(desktop_host ${EMBER_ENGINE_FLAGS} src/platform/desktop src/platform/openal)
+target_link_libraries(desktop_host PUBLIC native_platform SDL2 openal)
 
 # Programs find the content beside themselves. The baker knows what is up to date, so it runs on every build.
 add_subdirectory(tools/baker)
 add_custom_target(baked_content ALL COMMAND baker ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/content
                   COMMENT "Baking content")
+
+add_executable(emberfist src/app/main.cpp)
+target_link_libraries(emberfist PRIVATE game desktop_host)
+add_dependencies(emberfist baked_content)
 
 # Each folder of tools/ with a main.cpp is a program of that name. Their other files make one library, apart from the
 # folders whose files register themselves, which a linker would drop from a library.
@@ -19,7 +26,7 @@ list(FILTER tool_sources EXCLUDE REGEX "/tools/(baker|fuzz)/|${self_registering}
 add_library(tools STATIC ${tool_sources})
 target_include_directories(tools PUBLIC tools)
 target_compile_options(tools PUBLIC ${EMBER_GAME_FLAGS})
-target_link_libraries(tools PUBLIC game headless_host baker_lib)
+target_link_libraries(tools PUBLIC game native_platform baker_lib)
 ember_precompile(tools <filesystem>)
 set_source_files_properties(tools/driver/source_folder.cpp PROPERTIES
                             COMPILE_DEFINITIONS EMBERFIST_SOURCE="${PROJECT_SOURCE_DIR}")

@@ -1,0 +1,42 @@
+// The desktop's window with its OpenGL ES 3 context, and the translation of its events. The mouse is one finger.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace ember::platform {
+
+// On standard error, and in a message box if there is a display.
+void ShowAlert(const std::string& message);
+
+class Window final {
+ public:
+  // Throws std::runtime_error if there is no display or no OpenGL ES 3.
+  Window(ScreenSize size, bool fullscreen);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  ScreenSize Pixels() const;
+  std::optional<InputEvent> PollEvent();
+  bool IsMinimised() const { return minimised; }
+  void Present();
+
+ private:
+  std::optional<InputEvent> Translate(const SDL_Event& event);
+  std::optional<InputEvent> TranslateWindowEvent(int change);
+  InputEvent MouseTouch(InputEvent::Kind kind, int x, int y) const;
+  InputEvent FingerTouch(InputEvent::Kind kind, const SDL_Event& event) const;
+
+  SDL_Window* window = nullptr;
+  void* context = nullptr;
+  bool minimised = false;
+};
+
+}  // namespace ember::platform
