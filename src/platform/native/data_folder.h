@@ -12,8 +12,8 @@ class DataFolder final {
  public:
   static std::filesystem::path Default();  // Under the user's XDG data folder.
 
-  // Makes the folder if need be. Throws std::runtime_error, with a message for the player, if it cannot be written to or
-  // another process holds it.
+  // Makes the folder if need be. Throws std::runtime_error, with a message for the player, if it cannot be written to
+  // or another process holds it.
   explicit DataFolder(std::filesystem::path folder);
   ~DataFolder();
   DataFolder(const DataFolder&) = delete;

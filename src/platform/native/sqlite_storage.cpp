@@ -92,7 +92,8 @@ void SqliteStorage::Commit(std::span<const Change> changes) {
     Query(database.get(), "COMMIT");
   } catch (const SqliteError& error) {
     sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw std::runtime_error(Explain("saved", error.what()) + " What was saved before is safe, and the game keeps trying.");
+    throw std::runtime_error(Explain("saved", error.what()) +
+                             " What was saved before is safe, and the game keeps trying.");
   }
 }
 

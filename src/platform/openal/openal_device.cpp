@@ -13,7 +13,7 @@ constexpr float kLongestKept = 2.5f;  // Seconds.
 constexpr float kPieceSeconds = 0.25f;
 constexpr int kPiecesAhead = 4;
 // That of the music: a browser resamples each piece of a stream by itself, which can be heard at the seams.
-constexpr ALCint kMixingRate = 44100;
+constexpr ALCint kMixingRate = 32000;
 
 bool Fill(ALuint buffer, OggDecoder& decoder, float seconds, bool loop) {
   const std::vector<std::int16_t>& samples = decoder.Read(seconds, loop);

@@ -14,7 +14,7 @@ char* PageContentPaths();               // One a line, sorted.
 int PageContentSize(const char* path);  // Negative if there is no such file.
 void PageCopyContent(const char* path, char* bytes);
 
-char* PageLoadPreferences();                        // A JSON object of texts.
+char* PageLoadPreferences();                       // A JSON object of texts.
 char* PageCommitPreferences(const char* changes);  // The same, with null to delete. Returns what went wrong.
 char* PageReadFile(const char* name);
 bool PageWriteFile(const char* name, const char* text);
