@@ -3,6 +3,7 @@ import {Device} from './device.js';
 import {download} from './download.js';
 import {Kind, listen} from './input.js';
 import * as messages from './messages.js';
+import {Requests} from './requests.js';
 import {Store, waitForOtherTabs} from './store.js';
 
 const SLEEP_MS = 1000;
@@ -109,6 +110,7 @@ function makeServices(content, store) {
   return {
     content,
     store,
+    requests: new Requests(),
     language: navigator.language.split('-')[0].toLowerCase(),
     seed: new URLSearchParams(location.search).get('seed'),
     hasKeyboard: () => matchMedia('(pointer: fine)').matches,

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/device.h"
+#include "platform/native/curl_fetch.h"
 
 namespace ember::platform {
 
@@ -19,6 +20,10 @@ std::optional<InputEvent> DesktopHost::PollEvent() {
   const std::optional<InputEvent> event = window.PollEvent();
   if (window.IsMinimised() != wasMinimised) audio.SetSuspended(window.IsMinimised());
   return event;
+}
+
+std::unique_ptr<HttpFetch> DesktopHost::Fetch(const HttpRequest& request) {
+  return std::make_unique<CurlFetch>(request);
 }
 
 DeviceTime DesktopHost::Now() const { return SystemTime(); }

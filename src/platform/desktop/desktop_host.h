@@ -35,6 +35,7 @@ class DesktopHost final : public Host {
   OpenAlDevice& Audio() override { return audio; }
   std::optional<std::string> ReadDataFile(std::string_view name) override { return data.Read(name); }
   bool WriteDataFile(std::string_view name, std::string_view bytes) override { return data.Write(name, bytes); }
+  std::unique_ptr<HttpFetch> Fetch(const HttpRequest& request) override;
   DeviceTime Now() const override;
   std::string Language() const override;
   void Vibrate() override {}  // A desktop has nothing to shake.

@@ -19,6 +19,10 @@ char* PageCommitPreferences(const char* changes);  // The same, with null to del
 char* PageReadFile(const char* name);
 bool PageWriteFile(const char* name, const char* text);
 
+int PageStartRequest(const char* url, int timeoutMilliseconds, int maxBytes);
+char* PagePollRequest(int request);  // An HttpResponse as JSON, once.
+void PageAbandonRequest(int request);
+
 void PageUseAudio();  // Once OpenAL has a context: the page unlocks, suspends and resumes it.
 void PageVibrate();
 void PageKeepAwake();

@@ -28,6 +28,10 @@ mergeInto(LibraryManager.library, {
   PageReadFile: function(name) { return giveText(Module.page.store.readFile(UTF8ToString(name))); },
   PageWriteFile: function(name, text) { return Module.page.store.writeFile(UTF8ToString(name), UTF8ToString(text)); },
 
+  PageStartRequest: function(url, timeout, limit) { return Module.page.requests.start(UTF8ToString(url), timeout, limit); },
+  PagePollRequest: function(request) { return giveText(Module.page.requests.poll(request)); },
+  PageAbandonRequest: function(request) { Module.page.requests.abandon(request); },
+
   PageUseAudio__deps: ['$AL'],
   PageUseAudio: function() { if (AL.currentCtx) Module.page.useAudio(AL.currentCtx.audioCtx); },
   PageVibrate: function() { Module.page.vibrate(); },

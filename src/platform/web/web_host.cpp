@@ -20,6 +20,24 @@ std::optional<std::string> Take(char* given) {
   return text;
 }
 
+class PageFetch final : public HttpFetch {
+ public:
+  explicit PageFetch(const HttpRequest& request)
+      : id(PageStartRequest(request.url.c_str(), request.timeoutMilliseconds, static_cast<int>(request.maxBytes))) {}
+  ~PageFetch() override { PageAbandonRequest(id); }
+
+  std::optional<HttpResponse> Poll() override {
+    const auto text = Take(PagePollRequest(id));
+    if (!text) return std::nullopt;
+    const auto json = nlohmann::json::parse(*text);
+    return HttpResponse{json.value("status", 0), json.value("body", ""), json.value("error", ""),
+                        json.value("retryAfter", "")};
+  }
+
+ private:
+  int id;
+};
+
 void MakeContext() {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
@@ -52,6 +70,8 @@ std::string WebHost::Language() const { return Take(PageLanguage()).value_or("en
 void WebHost::Vibrate() { PageVibrate(); }
 void WebHost::KeepScreenAwake() { PageKeepAwake(); }
 void WebHost::Alert(std::string_view message) { PageAlert(std::string(message).c_str()); }
+
+std::unique_ptr<HttpFetch> WebHost::Fetch(const HttpRequest& request) { return std::make_unique<PageFetch>(request); }
 
 void WebHost::OpenLink(std::string_view url) {
   const std::string address(url);

@@ -24,6 +24,7 @@ class WebHost final : public Host, ContentFiles, Storage {
   OpenAlDevice& Audio() override { return audio; }
   std::optional<std::string> ReadDataFile(std::string_view name) override;
   bool WriteDataFile(std::string_view name, std::string_view bytes) override;
+  std::unique_ptr<HttpFetch> Fetch(const HttpRequest& request) override;
   DeviceTime Now() const override;
   std::string Language() const override;
   void Vibrate() override;
