@@ -47,6 +47,8 @@ class Driver {
 
   void Launch();
   void Boot();  // Launches, and runs until the boot scene has given way to the next.
+  // Boots past the tutorial to a main menu that has only a currency bar, and so opens and starts nothing by itself.
+  void BootToBareMenu();
   void LaunchWithoutScene();
   void Quit();
   void Kill();

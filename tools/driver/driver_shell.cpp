@@ -1,4 +1,4 @@
-// The driver's dealings with adverts and the store.
+// The driver's dealings with the shell of the game: the menu, adverts and the store.
 #include "driver/driver.h"
 
 #include "engine/scene/scenes.h"
@@ -6,6 +6,13 @@
 #include "services/local/sandbox_store.h"
 
 namespace ember {
+
+void Driver::BootToBareMenu() {
+  host.content.Put("templates/ui/View/MenuView.xml", R"(<View stretch="both"><CurrencyBar/></View>)");
+  SetPref("plenk.first", 1);
+  Boot();
+  Until("TopUIMenu");
+}
 
 void Driver::Adverts(AdvertPlan plan) {
   advertPlan = plan;
