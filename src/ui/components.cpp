@@ -9,6 +9,8 @@
 #include "ui/effects/fx_claim_star_reward.h"
 #include "ui/effects/fx_clamp_item.h"
 #include "ui/effects/ui_flash_fx.h"
+#include "ui/tutorial/spotlight.h"
+#include "ui/tutorial/tutorial_view1.h"
 #include "ui/ui_2d_manager.h"
 #include "ui/ui_pooling.h"
 #include "ui/view_manager.h"
@@ -36,6 +38,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<Fx_ClampItem>("Fx_ClampItem");
   registry.Add<FxClaimStarReward>("FxClaimStarReward");
   registry.Add<UIFlashFX>("UIFlashFX");
+  registry.Add<Spotlight>("Spotlight");
+  registry.Add<TutorialView1>("TutorialView1");
 }
 
 }  // namespace ember
