@@ -5,7 +5,7 @@
 #include "services/ads_manager.h"
 #include "services/firebase_remote.h"
 #include "support/game_test.h"
-#include "support/loopback_server.h"
+#include "driver/loopback_server.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,7 @@
 // The common dialogs, the currency bar with its effects, and the local advert network and store.
 #include "gallery/gallery.h"
 
+#include "driver/loopback_server.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "services/ads_manager.h"
@@ -12,7 +13,7 @@
 
 using namespace ember;
 
-GALLERY(CommonDialogs) {
+GALLERY(ShellDialogs) {
   game.BootToBareMenu();
   const auto snapAndClose = [&](std::string_view caption) {
     game.Wait(0.5f);
@@ -39,7 +40,7 @@ GALLERY(CommonDialogs) {
   snapAndClose("waiting");
 }
 
-GALLERY(RewardEffects) {
+GALLERY(ShellRewards) {
   game.BootToBareMenu();
   DialogManager& dialogs = DialogManager::I();
   auto& chest = Instantiate<FxClaimStarReward>("ui/Effect/StarChest", &dialogs.GetNode());
@@ -53,7 +54,7 @@ GALLERY(RewardEffects) {
   game.Snap("flying");
 }
 
-GALLERY(Services) {
+GALLERY(ShellServices) {
   game.BootToBareMenu();
   game.Adverts(Driver::AdvertPlan::ByHand);
   game.Store(Driver::StorePlan::ByHand);
@@ -72,4 +73,17 @@ GALLERY(Services) {
   InAppManager::Instance().PurchaseProduct("gems_2", {});
   game.Wait(0.5f);
   game.Snap("store");
+}
+
+GALLERY(ShellUpdate) {
+  for (const bool forced : {false, true}) {
+    const LoopbackServer server(fmt::format(R"({{"version_current": 1000, "lock_update": {:d}}})", forced));
+    game.host.options.settings["remoteSettingsUrl"] = server.Url();
+    game.SetPref("plenk.first", 1);
+    game.Launch();
+    game.Until(forced ? "MessageDialog" : "MessageWithOptionDialog");
+    game.Wait(0.5f);
+    game.Snap(forced ? "forced" : "optional");
+    game.Quit();
+  }
 }

@@ -1,4 +1,4 @@
-#include "support/loopback_server.h"
+#include "driver/loopback_server.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
