@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "data/device_id.h"
 #include "services/provider.h"
+#include "services/user_property.h"
 
 namespace ember {
 
@@ -48,12 +49,12 @@ Routine FirebaseAnalyticsManager::OnStartFB() {
 
 void FirebaseAnalyticsManager::InitializeFirebase() {
   IsInit = true;
-  OnSetProperty("sign_up_method", "Google");
+  OnSetProperty(UserProperty::SignUpMethod, "Google");
   Service().StartSession(DeviceId(), kSessionTimeoutMinutes);
   LogEvent("login");
   remote.FetchDataAsync();
   LogInfo("---------------- Firebase Messaging Init success ---------------");
-  OnSetProperty("playDayTotal", DataManager::I().saveData.playedDay);
+  OnSetProperty(UserProperty::playDayTotal, DataManager::I().saveData.playedDay);
   LogInfo("---------------- Firebase Analytics Init success ---------------");
 }
 

@@ -34,8 +34,8 @@ class Advertising : public GameTest {
 
 TEST_F(Advertising, OnlyAVideoWatchedToItsEndEarnsAndCounts) {
   Time::SetScale(0);
-  for (const AdvertPlan plan : {AdvertPlan::Watch, AdvertPlan::Skip, AdvertPlan::None}) {
-    Adverts(plan);
+  for (const char* plan : {"adverts watch", "adverts skip", "adverts none"}) {
+    Play(plan);
     AskForVideo();
     Step();
     EXPECT_TRUE(AudioManager::I().isMusicPlaying());

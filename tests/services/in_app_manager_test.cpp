@@ -35,12 +35,13 @@ TEST_F(Purchases, EveryRequestIsAnsweredAndOnlyAPaidOneIsRecorded) {
   Time::SetScale(0);
   Buy("gems_0");
   Buy("no_such_product");
-  Store(StorePlan::Cancel);
+  Play("store cancel");
   Buy("gems_1");
-  Store(StorePlan::Down);
+  Play("store down");
   Buy("gems_2");
   EXPECT_THAT(results, ElementsAre("gems_0 paid", "no_such_product not", "gems_1 not", "gems_2 not"));
-  EXPECT_THAT(host.dataFiles[SandboxStore::kLedger], testing::AllOf(HasSubstr("gems_0"), testing::Not(HasSubstr("gems_1"))));
+  EXPECT_THAT(host.dataFiles[SandboxStore::kLedger],
+              testing::AllOf(HasSubstr("gems_0"), testing::Not(HasSubstr("gems_1"))));
 
   Kill();
   BootToBareMenu();

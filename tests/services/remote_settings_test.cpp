@@ -1,11 +1,11 @@
 #include <string>
 
 #include "core/scene_index.h"
+#include "driver/loopback_server.h"
 #include "engine/scene/scenes.h"
 #include "services/ads_manager.h"
 #include "services/firebase_remote.h"
 #include "support/game_test.h"
-#include "driver/loopback_server.h"
 
 namespace ember {
 namespace {

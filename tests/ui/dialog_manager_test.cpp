@@ -45,6 +45,7 @@ class Dialogs : public GameTest {
   Dialogs() {
     AddFile("templates/ui/Dialog/RatingDialog.xml", "<ProbeDialog/>");
     AddFile("templates/ui/Dialog/NoelPackDialog.xml", "<ProbeDialog/>");
+    AddFile("templates/ui/Popup/PopupLanguage.xml", "<ProbePicker/>");
     BootToBareMenu();
     RunState<ComponentRegistry>().Add<ProbeDialog>("ProbeDialog");
   }
@@ -140,6 +141,23 @@ TEST_F(Dialogs, HideMindsItsGuards) {
   ExpectError("not found: None");
   EXPECT_EQ(DialogManager::Show(DialogIndex::None), nullptr);
   EXPECT_EQ(DialogManager::ShownDialog()->dialogID, kB);
+}
+
+class ProbePicker final : public LanguagePopupBase {
+ public:
+  void Show(Action) override { isShow = true; }
+  void Hide() override { isShow = false; }
+};
+
+TEST_F(Dialogs, TheLanguagePopupClosesBeforeTheDialogBelowIt) {
+  RunState<ComponentRegistry>().Add<ProbePicker>("ProbePicker");
+  BaseDialog* a = DialogManager::Show(kA);
+  DialogManager::I().ShowPopupLanguage({});
+  Back();
+  EXPECT_FALSE(DialogManager::I().HasPopupLanguage());
+  EXPECT_TRUE(a->isShow);
+  Back();
+  EXPECT_FALSE(a->isShow);
 }
 
 }  // namespace
