@@ -8,7 +8,6 @@
 namespace ember {
 namespace {
 
-constexpr std::string_view kSaveKey = "SAVE_GAME_DATA";
 constexpr std::size_t kLongestNonRecord = 10;
 
 // A preference that a new day sets back; with a count, that many numbered ones.
@@ -50,6 +49,7 @@ void ResetDailyCounters() {
 
 void DataManager::Init(const Action& callback) {
   LoadGameData();
+  loaded = true;
   LoadTournamentData();
   LoadTalentData();
   if (callback) callback();
@@ -64,7 +64,9 @@ void DataManager::LoadGameData() {
   saveData = ReadStoredRecord(kSaveKey, parse).value_or(saveData);
 }
 
-void DataManager::SaveGameData() { Prefs().SetString(kSaveKey, ToJson(saveData, DateTimeHelper::Zone())); }
+void DataManager::SaveGameData() {
+  if (loaded) Prefs().SetString(kSaveKey, ToJson(saveData, DateTimeHelper::Zone()));
+}
 
 void DataManager::UnlockAds() {
   saveData.isUnlockAds = true;

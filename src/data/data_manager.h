@@ -19,6 +19,7 @@ namespace ember {
 
 class DataManager final : public SceneSingleton<DataManager> {
  public:
+  static constexpr std::string_view kSaveKey = "SAVE_GAME_DATA";
   static constexpr std::string_view talentDataKey = "vessane.talen.data";
   static constexpr std::string_view kCheat = "cheat";  // Gains from this source are not reported.
 
@@ -36,7 +37,7 @@ class DataManager final : public SceneSingleton<DataManager> {
   StoredFlag isCollectNextDailyGiftByAds{"isCollectNextDailyGiftByAds"};
 
   void Init(const Action& callback = {});
-  void SaveGameData();
+  void SaveGameData();  // Does nothing before Init, so that a failed start-up cannot overwrite the record.
 
   // The wallet. `location` names the place for analytics. Nothing here refuses: callers check the balance first.
   int zeni() const { return saveData.zeni; }
@@ -134,6 +135,8 @@ class DataManager final : public SceneSingleton<DataManager> {
   void LoadGameData();
   void CheckFirstTalent();
   void ChangeBalance(int* balance, std::int64_t change);
+
+  bool loaded = false;
 };
 
 }  // namespace ember

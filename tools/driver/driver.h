@@ -81,6 +81,7 @@ class Driver {
 
   void SetPref(std::string_view key, const PrefValue& value);  // While the game is not running.
   void ExpectPref(std::string_view key, const PrefValue& value);
+  void ExpectSave(std::string_view member, const PrefValue& value);  // Of the stored record; a flag is 1 or 0.
 
   // Shows a template alone: in a canvas, or, given half the view's height in world units, before a camera.
   Node& Show(std::string_view templatePath, float orthographicSize = 0);

@@ -30,6 +30,7 @@ const std::vector<Verb>& Verbs() {
       {"expect hidden", "NAME", [](Driver& game, Words w) { game.ExpectHidden(w[0].text); }},
       {"expect text", "NAME 'TEXT'", [](Driver& game, Words w) { game.ExpectText(w[0].text, w[1].text); }},
       {"expect pref", "KEY VALUE", [](Driver& game, Words w) { game.ExpectPref(w[0].text, w[1].Value()); }},
+      {"expect save", "MEMBER VALUE", [](Driver& game, Words w) { game.ExpectSave(w[0].text, w[1].Value()); }},
       {"shot", "FILE", [](Driver& game, Words w) { game.Shot(w[0].text); }},
   };
   return verbs;

@@ -8,9 +8,7 @@ GALLERY(Boot) {
   game.Wait(1.6f);
   game.Snap("loading");
   game.Until("the curtain", [] { return GlobalGUI::I().loadMainMenu->GetNode().IsActive(); });
-  game.Step(2);
-  game.Snap("ready");
-  game.Wait(0.29f);
+  game.Wait(Curtain::kFadeSeconds);
   game.Snap("scene-curtain");
   game.Wait(1);
   GlobalGUI::I().loadUIView->StartoadView({});
