@@ -12,7 +12,9 @@ set(EMBER_GAME_FLAGS -O0 CACHE STRING "Optimisation of the game and the tools")
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 add_compile_definitions(FMT_HEADER_ONLY GLM_FORCE_CTOR_INIT)
 
-if(NOT EMSCRIPTEN)
+if(EMSCRIPTEN)
+  add_compile_options(-Wno-deprecated-experimental-coroutine)  # Its library has no other.
+else()
   add_link_options(-fuse-ld=lld)
   set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")  # Thin archives copy nothing.
 endif()

@@ -50,7 +50,7 @@ void Task::Resume() {
   running = true;
   waiting = false;
   while (!waiting && !stopped && !stack.empty()) {
-    const Routine::Handle innermost = stack.back();
+    Routine::Handle innermost = stack.back();
     innermost.resume();
     if (innermost.done()) stack.pop_back();
   }

@@ -1,0 +1,128 @@
+// The page and the browser host.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+
+import {Phone} from './phone.mjs';
+
+const MOST_DOWNLOAD_MB = 8;
+
+const phone = await Phone.start();
+
+async function untilStored(tab) {
+  await tab.page.waitForFunction(() => localStorage.getItem('emberfist.preferences'));
+}
+
+await test('the game boots sharp and small, sounds after a touch, and keeps its progress', async (t) => {
+  const tab = await phone.tab(t, {deviceScaleFactor: 2});
+  await tab.page.addInitScript(() => {
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function(...values) {
+      if (this.context.state === 'running' && this.buffer.getChannelData(0).some(Boolean)) window.heard = true;
+      return start.apply(this, values);
+    };
+  });
+  await tab.open();
+  await tab.untilPicture('boot');
+  const megabytes = phone.server.bytesSent / 1e6;
+  console.log(`download_mb: ${megabytes.toFixed(2)}`);
+  assert.ok(megabytes <= MOST_DOWNLOAD_MB);
+  assert.deepEqual(await tab.page.$eval('canvas', ({width, height}) => [width, height]), [1688, 780]);
+
+  await tab.tap(5, 5);
+  await tab.page.waitForFunction(() => window.heard);
+  await tab.page.goBack();
+  await tab.page.waitForFunction(() => history.state === 'playing');
+
+  await untilStored(tab);
+  await tab.page.addInitScript(() => {
+    const values = JSON.parse(localStorage.getItem('emberfist.preferences'));
+    window.keysAtStart = Object.keys(values);
+    localStorage.setItem('emberfist.preferences', JSON.stringify({...values, Witness: 'i1'}));
+  });
+  await tab.open();
+  await tab.untilPicture('reloaded');
+  const kept = Object.keys(JSON.parse(await tab.stored()));
+  for (const key of ['Witness', ...await tab.page.evaluate(() => keysAtStart)]) assert.ok(kept.includes(key), key);
+  assert.deepEqual(tab.errors, []);
+});
+
+await test('it pauses when turned upright, hidden or without its context, and comes back', async (t) => {
+  const tab = await (await phone.tab(t)).open();
+  await tab.page.setViewportSize({width: 390, height: 844});
+  await tab.untilState('paused');
+  assert.ok(await tab.page.isVisible('#rotate'));
+  await tab.shot('portrait');
+  await tab.page.setViewportSize({width: 844, height: 390});
+  await tab.untilState('running');
+
+  for (const [hidden, state] of [[true, 'paused'], [false, 'running']]) {
+    await tab.page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', {value, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await tab.untilState(state);
+  }
+
+  await tab.page.$eval('canvas', (canvas) => {
+    window.loser = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+    loser.loseContext();
+  });
+  await tab.untilState('paused');
+  await tab.page.evaluate(() => loser.restoreContext());
+  await tab.untilState('running');
+  await tab.untilPicture('restored');
+  assert.deepEqual(tab.errors, []);
+});
+
+await test('a second tab waits for the first', async (t) => {
+  const first = await (await phone.tab(t)).open();
+  const second = await (await phone.tab(t, {beside: first})).open('loading');
+  assert.match(await second.message(), /another tab/);
+  await first.page.close();
+  await second.untilState('running');
+});
+
+await test('a tab never writes over progress that it has not read', async (t) => {
+  const tab = await phone.tab(t);
+  await tab.page.addInitScript(() => {
+    const read = Storage.prototype.getItem;
+    Storage.prototype.getItem = function(key) {
+      Storage.prototype.getItem = read;
+      this.setItem(key, '{"Newer":"i1"}');
+      return null;
+    };
+  });
+  await tab.open('ended');
+  assert.match(await tab.message(), /another tab/);
+  assert.equal(await tab.stored(), '{"Newer":"i1"}');
+});
+
+await test('a damaged record is set aside', async (t) => {
+  const tab = await phone.tab(t);
+  await tab.page.addInitScript(() => localStorage.setItem('emberfist.preferences', '{"Cut":'));
+  await tab.open('paused');
+  assert.match(await tab.message(), /damaged/);
+  await tab.page.tap('#message button');
+  await tab.untilState('running');
+  assert.equal(await tab.page.evaluate(() => localStorage.getItem('emberfist.preferences.damaged-1')), '{"Cut":');
+});
+
+const inPage = (script) => (page) => page.addInitScript(script);
+const failures = [
+  ['no WebGL 2', 'ended', /WebGL 2/, inPage(() => HTMLCanvasElement.prototype.getContext = () => null)],
+  ['a failed download', 'ended', /downloaded/, (page) => page.route(/content\.tar/, (route) => route.abort())],
+  ['blocked storage', 'ended', /blocked/,
+   inPage(() => Object.defineProperty(window, 'localStorage', {get() { throw new Error('denied'); }}))],
+  ['full storage', 'paused', /cannot be saved/, inPage(() => Storage.prototype.setItem = () => { throw new Error('full'); })],
+];
+for (const [name, state, message, arrange] of failures) {
+  await test(`${name} gives a clear message`, async (t) => {
+    const tab = await phone.tab(t);
+    await arrange(tab.page);
+    await tab.open(state);
+    assert.match(await tab.message(), message);
+    await tab.shot(name.replaceAll(' ', '-'));
+  });
+}
+
+await phone.stop();

@@ -1,0 +1,111 @@
+// Chromium as an 844×390 touch phone, and a server for the built site.
+import {accessSync, mkdirSync} from 'node:fs';
+import {delimiter, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+
+import {serve} from '../../scripts/serve.mjs';
+
+const BUILD = fileURLToPath(new URL('../../build/web', import.meta.url));
+const PATIENCE_MS = 120_000;
+
+function findChromium() {
+  for (const folder of process.env.PATH.split(delimiter)) {
+    try {
+      accessSync(join(folder, 'chromium'));
+      return join(folder, 'chromium');
+    } catch {
+      // Not in this one.
+    }
+  }
+  throw new Error('chromium is not on the PATH');
+}
+
+// One tab with the game in it.
+export class Tab {
+  errors = [];  // Of the console, and uncaught ones.
+
+  constructor(page, address) {
+    this.page = page;
+    this.address = address;
+    page.on('console', (message) => message.type() === 'error' && this.errors.push(message.text()));
+    page.on('pageerror', (error) => this.errors.push(error.stack ?? String(error)));
+  }
+
+  async open(state = 'running') {
+    await this.page.goto(`${this.address}/?seed=1`);
+    await this.untilState(state);
+    return this;
+  }
+
+  async untilState(state) {
+    const reached = await this.page.waitForSelector(`body[data-state=${state}], body[data-state=ended]`);
+    if (await reached.getAttribute('data-state') !== state)
+      throw new Error(`The game has ended: ${await this.message()}\n${this.errors.join('\n')}`);
+  }
+
+  message() {
+    return this.page.locator('#message:visible p').textContent();
+  }
+
+  // Sets the fingers that are down, as {id, x, y} in CSS pixels. The type is touchStart, touchMove or touchEnd.
+  async touch(type, touchPoints = []) {
+    this.devTools ??= await this.page.context().newCDPSession(this.page);
+    await this.devTools.send('Input.dispatchTouchEvent', {type, touchPoints});
+  }
+
+  async tap(x, y) {
+    await this.touch('touchStart', [{x, y}]);
+    await this.touch('touchEnd');
+  }
+
+  stored() {
+    return this.page.evaluate(() => localStorage.getItem('emberfist.preferences'));
+  }
+
+  // Saves build/web/pictures/NAME.png.
+  shot(name) {
+    mkdirSync(join(BUILD, 'pictures'), {recursive: true});
+    return this.page.screenshot({path: join(BUILD, 'pictures', `${name}.png`)});
+  }
+
+  // Waits for a picture with many colours in it, which a blank canvas or a curtain is not.
+  async untilPicture(name) {
+    for (const deadline = Date.now() + PATIENCE_MS; Date.now() < deadline;) {
+      const colours = await this.page.evaluate(async (png) => {
+        const picture = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+        const pen = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+        pen.drawImage(picture, 0, 0);
+        return new Set(new Uint32Array(pen.getImageData(0, 0, picture.width, picture.height).data.buffer)).size;
+      }, (await this.shot(name)).toString('base64'));
+      if (colours > 2000) return;
+    }
+    throw new Error(`Nothing is drawn: ${this.errors.join('\n')}`);
+  }
+}
+
+export class Phone {
+  static async start() {
+    const phone = new Phone();
+    phone.server = await serve(join(BUILD, 'site'), '127.0.0.1', 0);
+    phone.browser = await chromium.launch({
+      executablePath: findChromium(),
+      args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic'],
+    });
+    return phone;
+  }
+
+  // A tab in a browser profile of its own, which ends with the test, or else in the profile of the tab `beside`.
+  async tab(test, {beside, ...options} = {}) {
+    const context = beside?.page.context() ?? await this.browser.newContext(
+        {viewport: {width: 844, height: 390}, deviceScaleFactor: 1, isMobile: true, hasTouch: true, ...options});
+    context.setDefaultTimeout(PATIENCE_MS);
+    test.after(() => context.close());
+    return new Tab(await context.newPage(), `http://127.0.0.1:${this.server.address().port}`);
+  }
+
+  async stop() {
+    await this.browser.close();
+    this.server.close();
+  }
+}
