@@ -20,8 +20,6 @@ class HighLightSkill final : public Component {
  private:
   Ref<ClipAnimation> cutIn;
   std::string anim, anim_boss;  // The clips of the player's and of the computer's side.
-  Ref<Image> imgBG;
-  std::vector<std::string> sprites_bg;  // The player's, then the computer's.
   std::vector<Ref<Image>> imgFace;
 };
 

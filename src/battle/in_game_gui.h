@@ -19,7 +19,8 @@ class InGameGUI final : public SceneSingleton<InGameGUI> {
   Ref<Node> pushBtn;              // Shown during a beam clash.
   bool startShowDeadOne = false;  // The fallen fighter has reached the floor.
 
-  void ReadyFX();
+  void GetReadyFX();  // While the fighters charge.
+  void ReadyFX();     // The banner that opens the fight.
   void WinFX();
   void LoseFX();
   void HideAll();  // The "you win" and "you lose" pictures.

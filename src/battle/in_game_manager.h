@@ -30,6 +30,7 @@ class InGameManager final : public SceneSingleton<InGameManager> {
   void Reborn();
   void BattleEnd(bool isWin);  // Only the first call counts.
   void CreateNewNpcEnemy();
+  void Abandon();      // The player is leaving: no blow may decide the fight behind the curtain.
   void ChangeScene();  // To the main scene.
 
   void OnPause();
@@ -51,7 +52,6 @@ class InGameManager final : public SceneSingleton<InGameManager> {
   void InitBattle();
   void PlaceMap();
   void CreateNpc(Vec2 position);
-  void LinkFighters();
   void RestoreTeamOrder();
   Routine StartFight();
   Routine SpawmNewNpc();

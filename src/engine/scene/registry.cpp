@@ -14,6 +14,8 @@
 #include "engine/ui/clip_animation.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/tap_area.h"
+#include "engine/ui/rig_button.h"
+#include "engine/ui/rig_pad.h"
 #include "engine/ui/toggle.h"
 
 namespace ember {
@@ -32,6 +34,8 @@ ComponentRegistry::ComponentRegistry() {
   Add<Line>("Line");
   Add<Particles>("Particles");
   Add<Pool>("Pool");
+  Add<RigButton>("RigButton");
+  Add<RigPad>("RigPad");
   Add<Row>("Row");
   Add<ScrollList>("ScrollList");
   Add<Skeleton>("Skeleton");

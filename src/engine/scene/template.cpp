@@ -45,6 +45,10 @@ void ReadNode(Attributes& fields, Node& node) {
     node.anchorMin[axis] = 0;
     node.anchorMax[axis] = 1;
   }
+  if (Vec2 span; fields.Value("span", span)) {
+    node.anchorMin.x = span[0];
+    node.anchorMax.x = span[1];
+  }
 }
 
 class TreeBuilder {
