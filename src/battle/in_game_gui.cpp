@@ -81,8 +81,7 @@ void InGameGUI::Bind(Binder& fields) {
   fields.Child("winImg", winImg);
   fields.Child("loseImg", loseImg);
   fields.Child("tfControl", tfControl);
-  fields.Children("tfControlLeft", tfControlLeft);
-  fields.Children("tfControlRight", tfControlRight);
+  // Not through the binder, which would pass over those inside the two displays.
   GetNode().Visit([this](Node& node) {
     if (node.name == "tfAllUI") tfAllUI.emplace_back(&node);
   });
@@ -97,8 +96,9 @@ void InGameGUI::Bind(Binder& fields) {
 void InGameGUI::OnFirstFrame() {
   if (!ThisPlatform::IsIphoneX()) return;
   tfControl->size.x = -2 * kNotchInset;
-  for (Node* left : tfControlLeft) left->position.x += kNotchInset;
-  for (Node* right : tfControlRight) right->position.x -= kNotchInset;
+  p1Hub->GetNode().size.x = p2Hub->GetNode().size.x = -kNotchInset;
+  p1Hub->GetNode().position.x += kNotchInset / 2;
+  p2Hub->GetNode().position.x -= kNotchInset / 2;
 }
 
 void InGameGUI::OnFrame() {
@@ -195,12 +195,14 @@ Routine InGameGUI::ActNPCWin() {
 
 Routine InGameGUI::ShowUntilClosed(Ref<Node> offer) {
   if (!offer) co_return;
+  HideAll();
   offer->SetActive(true);
   co_await Until([&] { return !offer->IsActive(); });
 }
 
 // A scene without the popup sends the player back to the menu.
 void InGameGUI::ShowResult(ResultPopup* popup) {
+  HideAll();
   if (popup) return popup->Show();
   GameManager::I().ClearToMenu(ViewIndex::MenuView);
   InGameManager::I().ChangeScene();

@@ -55,7 +55,7 @@ class InGameGUI final : public SceneSingleton<InGameGUI> {
   Ref<ClipAnimation> skePlay;
   Ref<ResultPopup> popupWin, popupWin3vs3, popupLose;
   Ref<Node> winImg, loseImg, objLuckyCard, objFreeSpin, tfControl;
-  std::vector<Ref<Node>> tfControlLeft, tfControlRight, tfAllUI;
+  std::vector<Ref<Node>> tfAllUI;
   bool ended = false;
 };
 

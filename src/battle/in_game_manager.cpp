@@ -83,7 +83,7 @@ void InGameManager::InitBattle() {
 
 void InGameManager::PlaceMap() {
   const ConfigBattleMap& maps = Tables().configBattleMap;
-  int row = Random::Rules().Range(0, static_cast<int>(maps.size()));
+  int row = Random::Rules().Range(0, maps.Count());
   if (PlayState::I().MapSelected == 0 || PlayState::I().isTutorial) row = 0;
   currentMap = &Instantiate<MapInfo>("Map/" + maps[row].templateName);
 }
