@@ -1,28 +1,21 @@
-// The curtain behind which a scene is loaded, with the progress of the load.
+// The curtain for every scene but the battles.
 #pragma once
 
-#include "core/curtain.h"
+#include "core/scene_curtain.h"
+#include "core/scene_index.h"
 
 namespace ember {
 
-class Image;
-class Text;
-
-class LoadMainMenu final : public Curtain {
+class LoadMainMenu final : public SceneCurtain {
  public:
   // The curtain lifts by itself over the tutorial; over the main scene GameManager lifts it once the view stands.
-  void ShowBackground(int insceneIndex);
+  void ShowBackground(int insceneIndex) { CoverAndLoad(insceneIndex); }
   void HideBackground() { FadeOut(); }
 
-  void Bind(Binder& fields) override;
-
  private:
-  Routine LoadScene(int index);
-  void ShowPercent(int percent);
-
-  Ref<Text> progressTx, textLoading;
-  Ref<Image> imgProgress;
-  Ref<Node> obj;
+  void OnLoaded(int scene) override {
+    if (scene == SceneIndex::Tutorial) HideBackground();
+  }
 };
 
 }  // namespace ember

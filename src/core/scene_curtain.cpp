@@ -1,6 +1,7 @@
-#include "core/load_main_menu.h"
+#include "core/scene_curtain.h"
 
-#include "core/scene_index.h"
+#include <utility>
+
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scenes.h"
@@ -9,24 +10,27 @@
 
 namespace ember {
 
-void LoadMainMenu::Bind(Binder& fields) {
+void SceneCurtain::Bind(Binder& fields) {
   fields.Child("progressTx", progressTx);
   fields.Child("textLoading", textLoading);
   fields.Child("imgProgress", imgProgress);
   fields.Child("obj", obj);
 }
 
-void LoadMainMenu::ShowBackground(int insceneIndex) {
+void SceneCurtain::CoverAndLoad(int scene, Action onLoading) {
   obj->SetActive(!Remote().isLockFeature());
   ShowPercent(0);
-  FadeIn([this, insceneIndex] { Start(LoadScene(insceneIndex)); });
+  FadeIn([this, scene, then = std::move(onLoading)] {
+    Start(LoadScene(scene));
+    if (then) then();
+  });
 
   const auto showText = [this] { textLoading->SetText(Localized("Other.Loading") + "..."); };
   showText();
   Localization::I().onLanguageChanged.Subscribe(this, showText);
 }
 
-Routine LoadMainMenu::LoadScene(int index) {
+Routine SceneCurtain::LoadScene(int index) {
   Scenes::I().Load(index);
   for (int percent = 0; percent < 100;) {
     percent = static_cast<int>(Scenes::I().Progress() * 100);
@@ -34,10 +38,10 @@ Routine LoadMainMenu::LoadScene(int index) {
     co_await NextFrame();
   }
   // Nobody else would lift the curtain from a scene that failed to load.
-  if (index == SceneIndex::Tutorial || Scenes::I().Current() != index) HideBackground();
+  Scenes::I().Current() == index ? OnLoaded(index) : FadeOut();
 }
 
-void LoadMainMenu::ShowPercent(int percent) {
+void SceneCurtain::ShowPercent(int percent) {
   progressTx->SetText(Format("{0}%", percent));
   imgProgress->fill = static_cast<float>(percent) / 100;
 }
