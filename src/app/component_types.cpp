@@ -1,8 +1,10 @@
 #include "app/component_types.h"
 
+#include "battle/components.h"
 #include "core/components.h"
 #include "engine/scene/registry.h"
 #include "engine/skeleton/portraits.h"
+#include "fight/components.h"
 #include "services/components.h"
 #include "ui/components.h"
 
@@ -17,6 +19,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterServiceComponents(registry);
   RegisterUiComponents(registry);
+  RegisterFightComponents(registry);
+  RegisterBattleComponents(registry);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "driver/verbs.h"
 
+#include "driver/reference_player.h"
 #include "engine/resources/parse.h"
 #include "platform/native/command_line.h"
 
@@ -26,6 +27,7 @@ const std::vector<Verb>& Verbs() {
        [](Driver& game, Words w) { game.Adverts(Driver::AdvertPlan{ParseChoice(w[0].text, "watch skip none")}); }},
       {"store", "accept|cancel|down",
        [](Driver& game, Words w) { game.Store(Driver::StorePlan{ParseChoice(w[0].text, "accept cancel down")}); }},
+      {"fight", "", [](Driver& game, Words) { ReferencePlayer(game).Fight(); }},
       {"expect shown", "NAME", [](Driver& game, Words w) { game.ExpectShown(w[0].text); }},
       {"expect hidden", "NAME", [](Driver& game, Words w) { game.ExpectHidden(w[0].text); }},
       {"expect text", "NAME 'TEXT'", [](Driver& game, Words w) { game.ExpectText(w[0].text, w[1].text); }},

@@ -13,9 +13,9 @@
 #include "engine/ui/carousel.h"
 #include "engine/ui/clip_animation.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/tap_area.h"
 #include "engine/ui/rig_button.h"
 #include "engine/ui/rig_pad.h"
+#include "engine/ui/tap_area.h"
 #include "engine/ui/toggle.h"
 
 namespace ember {

@@ -1,5 +1,5 @@
-// The on-screen controls of a game, read by name. A control that is not on an active node reads as untouched. Each takes
-// its own fingers, so several work at once; with a keyboard, keys drive the same controls.
+// The on-screen controls of a game, read by name. A control that is not on an active node reads as untouched. Each
+// takes its own fingers, so several work at once; with a keyboard, keys drive the same controls.
 #pragma once
 
 #include <string_view>

@@ -1,0 +1,62 @@
+#include "battle/in_game_manager.h"
+#include "driver/fight_setup.h"
+#include "driver/reference_player.h"
+#include "fight/base_character.h"
+#include "gallery/gallery.h"
+
+using namespace ember;
+
+namespace {
+
+BaseCharacter& Hero() { return *InGameManager::I().playerP1; }
+BaseCharacter& Rival() { return *InGameManager::I().npcP2; }
+
+void SnapAfter(Gallery& game, float seconds, std::string_view caption) {
+  game.Wait(seconds);
+  game.Snap(caption);
+}
+
+}  // namespace
+
+GALLERY(Battle) {
+  LoadFight(game, {.heroLevel = 9});
+  SnapAfter(game, 1.6f, "1-ready");
+  SnapAfter(game, 1.6f, "2-fight");
+  game.Until("menuBtn");
+  Rival().SetTraining(true);
+  Hero().SetKI(Hero().maxKI);
+  game.Tap("lockKame");
+  SnapAfter(game, 0.5f, "3-cut-in");
+  Rival().SetTraining(false);
+  SnapAfter(game, 1.4f, "4-beam");
+  game.Wait(2);
+  game.Tap("OnPause");
+  SnapAfter(game, 0.6f, "5-pause");
+  game.Tap("OnResume");
+  ReferencePlayer(game).Fight();
+  SnapAfter(game, 1.6f, "6-knock-out");
+  SnapAfter(game, 2.6f, "7-verdict");
+}
+
+GALLERY(TeamBattle) {
+  game.host.keyboard = true;
+  StartFight(game, {.mode = GameMode::MODE_3VS3, .heroes = {2, 4, 6}, .opponents = {5, 14, 29}, .chapter = 1});
+  Rival().SetHP(0);
+  game.Wait(2);
+  game.Tap("charHubs");
+  Hero().SetHP(Hero().maxHP / 5);
+  game.Tap("lockUltra");
+  SnapAfter(game, 0.4f, "");
+}
+
+GALLERY(Stages) {
+  for (int stage = 1; stage <= 6; ++stage) {
+    if (stage > 1) UseStage(game, stage);
+    StartFight(game, {.mode = GameMode::TRANING, .heroes = {2 * stage - 2}, .opponents = {7 * stage}});
+    SnapAfter(game, 1, fmt::format("{}-near", stage));
+    Hero().SetPosition({-380, 32});
+    Rival().SetPosition({-30, 300});
+    SnapAfter(game, 0.5f, fmt::format("{}-far", stage));
+    game.Quit();
+  }
+}
