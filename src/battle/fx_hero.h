@@ -1,4 +1,4 @@
-// The aura that shows a fighter's rank. It is drawn by the skeleton on its node or below it.
+// The aura that shows a fighter's rank. It is drawn by the skeleton on its node or below it, from OnShow on.
 #pragma once
 
 #include <string>
@@ -8,6 +8,8 @@
 
 namespace ember {
 
+class Skeleton;
+
 class FxHero final : public Component {
  public:
   void OnShow(int rank);
@@ -15,6 +17,7 @@ class FxHero final : public Component {
   void Bind(Binder& fields) override;
 
  private:
+  Ref<Skeleton> skeleton;
   std::vector<std::string> anim_rank;  // By ERank; "rank0" and so on unless the template says otherwise.
 };
 
