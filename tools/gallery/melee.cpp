@@ -1,0 +1,81 @@
+// Frame strips of the fighters' basic moves, played in the battle scene.
+#include <fmt/core.h>
+
+#include "driver/sparring.h"
+#include "gallery/gallery.h"
+
+namespace ember {
+namespace {
+
+constexpr int kStripLength = 12;
+
+// `act` runs before each step, with the step's number.
+template <class Act>
+void Strip(Gallery& game, int stepsPerPicture, Act act) {
+  for (int step = 0; step < kStripLength * stepsPerPicture; ++step) {
+    act(step);
+    game.Step();
+    if (step % stepsPerPicture == stepsPerPicture - 1) game.Snap(fmt::format("{:03}", step + 1));
+  }
+}
+
+void Strip(Gallery& game, int stepsPerPicture) {
+  Strip(game, stepsPerPicture, [](int) {});
+}
+
+Sparring FaceOff(Gallery& game, float distance) {
+  Sparring fight(game);
+  fight.Begin({.level = 4});
+  fight.StandApart(distance, -distance / 2);
+  return fight;
+}
+
+void FoeAttacks() { Sparring::Foe().aiControl->ForceChangeTask(TaskIndex::WantToAtk); }
+
+}  // namespace
+
+GALLERY(MeleeCombo) {
+  Sparring fight = FaceOff(game, 62);
+  Strip(game, 7,
+        [&](int step) { step % 14 == 0 && step < 56 ? fight.KeyDown(Control::Attack) : fight.KeyUp(Control::Attack); });
+}
+
+GALLERY(MeleeBlock) {
+  Sparring fight = FaceOff(game, 55);
+  fight.KeyDown(Control::Block);
+  FoeAttacks();
+  Strip(game, 6);
+}
+
+GALLERY(MeleeCounter) {
+  Sparring fight = FaceOff(game, 58);
+  fight.KeyDown(Control::Charge);
+  game.Wait(0.4f);
+  FoeAttacks();
+  fight.Hit(Control::Block);
+  fight.KeyUp(Control::Charge);
+  Strip(game, 3);
+}
+
+GALLERY(MeleeStrongAttack) {
+  Sparring fight = FaceOff(game, 130);
+  fight.KeyDown(Control::Charge);
+  game.Wait(0.4f);
+  fight.Hit(Control::Attack);
+  fight.KeyUp(Control::Charge);
+  Strip(game, 4);
+}
+
+GALLERY(MeleeTeleport) {
+  Sparring fight = FaceOff(game, 170);
+  fight.Hit(Control::Teleport);
+  Strip(game, 2);
+}
+
+GALLERY(MeleeJump) {
+  Sparring fight = FaceOff(game, 230);
+  fight.KeyDown(Control::Right);
+  Strip(game, 6, [&](int step) { step == 12 ? fight.KeyDown(Control::Up) : fight.KeyUp(Control::Up); });
+}
+
+}  // namespace ember
