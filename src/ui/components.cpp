@@ -10,6 +10,7 @@
 #include "ui/effects/fx_clamp_item.h"
 #include "ui/effects/ui_flash_fx.h"
 #include "ui/tutorial/spotlight.h"
+#include "ui/tutorial/tutorial_view.h"
 #include "ui/tutorial/tutorial_view1.h"
 #include "ui/ui_2d_manager.h"
 #include "ui/ui_pooling.h"
@@ -39,6 +40,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<FxClaimStarReward>("FxClaimStarReward");
   registry.Add<UIFlashFX>("UIFlashFX");
   registry.Add<Spotlight>("Spotlight");
+  registry.Add<TutorialView>("TutorialView");
   registry.Add<TutorialView1>("TutorialView1");
 }
 
