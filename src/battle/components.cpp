@@ -24,6 +24,7 @@
 #include "battle/lock_input.h"
 #include "battle/map_info.h"
 #include "battle/pause_view.h"
+#include "battle/tutorial_scene.h"
 #include "battle/stage_floor.h"
 #include "engine/scene/registry.h"
 
@@ -54,6 +55,7 @@ void RegisterBattleComponents(ComponentRegistry& registry) {
   registry.Add<MapInfo>("MapInfo");
   registry.Add<Parallax>("Parallax");
   registry.Add<PauseView>("PauseView");
+  registry.Add<TutorialScene>("TutorialScene");
   registry.Add<Rotate>("Rotate");
   registry.Add<ScrollTexture>("ScrollTexture");
   registry.Add<StageFloor>("StageFloor");

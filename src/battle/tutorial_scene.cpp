@@ -24,7 +24,7 @@ constexpr float kTallScreenMargin = 50;
 
 PlayerControl& Player() { return static_cast<PlayerControl&>(*InGameManager::I().playerP1); }
 BaseCharacter& Opponent() { return *InGameManager::I().npcP2; }
-InputManager& Pressed() { return Player().inputManager; }
+InputManager& Pressed() { return Player().inputCtr; }
 
 // A move that the player cannot pay for would end its lesson without ever being seen.
 void FillKi() { Player().SetKI(Player().maxKI); }
@@ -90,7 +90,8 @@ void TutorialScene::LockUIObj(const TutObj& obj) {
 }
 
 void TutorialScene::UnlockAll() {
-  for (const TutObj* obj : {&objMoveJoystic, &objATK, &objBlock, &objKi, &objTeleport, &objCharge, &objKame, &objUltra}) {
+  for (const TutObj* obj :
+       {&objMoveJoystic, &objATK, &objBlock, &objKi, &objTeleport, &objCharge, &objKame, &objUltra}) {
     TutorialControls::I().*obj->active = true;
     obj->control->grey = false;
   }
@@ -160,6 +161,7 @@ Routine TutorialScene::TeachEnergy() {
   co_await Until([] { return Pressed().teleport; });
   LockUIObj(objTeleport);
 
+  Player().SetKI(kKiAfterBlast);  // So that there is a gauge to fill.
   UnlockUIObj(objCharge);
   co_await Until([] { return Pressed().charge; });
   co_await Seconds(kChargeSeconds);

@@ -39,9 +39,9 @@ class TutorialScene final : public SceneSingleton<TutorialScene> {
   Routine TeachEnergy();
   Routine TeachBigMove(const TutObj* obj, bool InputManager::*pressed);
 
-  TutObj objMoveJoystic{&TutorialControls::move}, objATK{&TutorialControls::attack},
-      objBlock{&TutorialControls::block}, objKi{&TutorialControls::ki}, objTeleport{&TutorialControls::teleport},
-      objCharge{&TutorialControls::charge}, objKame{&TutorialControls::kame}, objUltra{&TutorialControls::ultra};
+  TutObj objMoveJoystic{&TutorialControls::move}, objATK{&TutorialControls::attack}, objBlock{&TutorialControls::block},
+      objKi{&TutorialControls::ki}, objTeleport{&TutorialControls::teleport}, objCharge{&TutorialControls::charge},
+      objKame{&TutorialControls::kame}, objUltra{&TutorialControls::ultra};
   Ref<Spotlight> fxObj;
   Ref<Node> objLock, objAlert, objTargetNPC, rtfBlockControl;
   Ref<Text> txtLesson;

@@ -26,6 +26,7 @@ void Spotlight::Bind(Binder& fields) {
   fields.Value("margin", margin);
   fields.Value("leastOpening", leastOpening);
   fields.Value("gap", gap);
+  fields.Value("pinned", pinned);
 }
 
 void Spotlight::Show(Node& element, std::string_view key) {
@@ -45,15 +46,22 @@ void Spotlight::OnLateFrame() {
 
   const Rect screen = Rect::Around(Vec2{0}, Screen::CanvasSize()), opening = Opening();
   Cover(*hole, opening);
-  hand->position = opening.Centre() + opening.Size() * Vec2{0.2f, -0.15f};
+  PlaceHand(opening, screen);
   PlaceShade(opening, screen);
-  PlaceBubble(opening, screen);
+  if (!pinned) PlaceBubble(opening, screen);
 }
 
 Rect Spotlight::Opening() const {
   const Rect element = target->WorldRect();
   const Rect opening = Rect::Around(element.Centre(), glm::max(element.Size() + margin * 2.f, leastOpening));
   return {glm::round(opening.min), glm::round(opening.max)};
+}
+
+// It reaches in from the lower right, or from another side where that is off the screen.
+void Spotlight::PlaceHand(const Rect& opening, const Rect& screen) {
+  const Vec2 centre = opening.Centre();
+  hand->scale = {screen.max.x - centre.x < hand->size.x ? -1 : 1, centre.y - screen.min.y < hand->size.y ? -1 : 1};
+  hand->position = centre + opening.Size() * Vec2{0.2f, -0.15f} * hand->scale;
 }
 
 void Spotlight::PlaceShade(const Rect& opening, const Rect& screen) {

@@ -20,6 +20,7 @@ class Spotlight final : public Component {
  private:
   void OnLateFrame() override;
   Rect Opening() const;
+  void PlaceHand(const Rect& opening, const Rect& screen);
   void PlaceShade(const Rect& opening, const Rect& screen);
   void PlaceBubble(const Rect& opening, const Rect& screen);
 
@@ -28,6 +29,7 @@ class Spotlight final : public Component {
   std::vector<Ref<Node>> shades;
   Ref<Text> txtMessage;
   Vec2 margin{0}, leastOpening{0}, gap{0};  // `gap`: from the screen's sides, and from the opening.
+  bool pinned = false;                      // The bubble stays where the template puts it.
 };
 
 }  // namespace ember
