@@ -6,6 +6,7 @@
 #include "engine/skeleton/portraits.h"
 #include "fight/components.h"
 #include "services/components.h"
+#include "shop/rewards/components.h"
 #include "ui/components.h"
 
 namespace ember {
@@ -21,6 +22,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterUiComponents(registry);
   RegisterFightComponents(registry);
   RegisterBattleComponents(registry);
+  RegisterRewardComponents(registry);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The argument of the reward reveal, DialogIndex::PopupShowReward: cards in the order in which they are turned.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace ember {
@@ -14,14 +15,20 @@ struct CardData {
   CardData(int ID, int value) : ID(ID), value(value) {}
 
   void OnSetStone(int kind, int count);
-  void OnSetCoinValue(int amount);
-  void OnSetGemValue(int amount);
-  void OnSetCommonKeyValue(int amount);
-  void OnSetEpicKeyValue(int amount);
+  void OnSetCoinValue(int amount) { Become(ItemType::COIN, amount); }
+  void OnSetGemValue(int amount) { Become(ItemType::GEM, amount); }
+  void OnSetCommonKeyValue(int amount) { Become(ItemType::COMMON_KEY, amount); }
+  void OnSetEpicKeyValue(int amount) { Become(ItemType::EPIC_KEY, amount); }
 
   int ID = 0;  // Hero, or kind of stone.
   int value = 0;
   ItemType itemType = ItemType::HERO;
+
+ private:
+  void Become(ItemType type, int amount) {
+    itemType = type;
+    value = amount;
+  }
 };
 
 struct RewardParams {
@@ -32,6 +39,7 @@ struct RewardParams {
   static RewardParams OnGetEpicData2();
 
   std::vector<CardData> listData;
+  std::string chest;  // The skin of the chest that they burst from; empty for a plain deck.
 };
 
 }  // namespace ember

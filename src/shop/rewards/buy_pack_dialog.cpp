@@ -1,0 +1,50 @@
+#include "shop/rewards/buy_pack_dialog.h"
+
+#include "core/audio_manager.h"
+#include "engine/scene/binder.h"
+
+namespace ember {
+namespace {
+
+constexpr float kCreditDelay = 0.5f;
+
+}  // namespace
+
+void BuyPackDialog::Bind(Binder& fields) {
+  BaseDialog::Bind(fields);
+  fields.Children("slot", slots);
+  fields.Handler("OnCollect", [this] { OnBack(); });
+}
+
+void BuyPackDialog::Setup(const DialogParams& params) {
+  const auto* given = params.Find<BuyPackDialogParams>();
+  if (!given) return Close();
+  BaseDialog::Setup(params);
+  pack = *given;
+  onTime = false;
+  owed = PendingReward(*this, [this] { CreditLines(); });
+  FillSlots(slots, pack.listData);
+}
+
+void BuyPackDialog::OnShown() {
+  PlaySound(MenuSoundIndex::UNLOCK);
+  Start(OnGetReward());
+}
+
+Routine BuyPackDialog::OnGetReward() {
+  co_await RealSeconds(kCreditDelay);
+  onTime = true;
+  owed.Pay();
+}
+
+void BuyPackDialog::CreditLines() const {
+  for (std::size_t k = 0; k < pack.listData.size(); ++k) {
+    if (onTime && k < slots.size()) {
+      CreditFlying(pack.listData[k], pack.location, slots[k]->GetNode().WorldPosition());
+    } else {
+      Credit(pack.listData[k], pack.location);
+    }
+  }
+}
+
+}  // namespace ember
