@@ -12,7 +12,6 @@ class Button;
 class CoolDownSkill;
 class Image;
 class Text;
-struct Sprite;
 
 // The name of the sprite that stands for a hero or an opponent in a fight.
 const std::string& FightPortrait(int charId, bool isHero);

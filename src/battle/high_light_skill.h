@@ -1,8 +1,7 @@
-// The cut-in of a big move: the stage sinks into the side's colour while the fighter's mask sweeps by.
+// The cut-in of a big move: the stage sinks into the side's colour while the fighter's mask and name sweep by.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -10,6 +9,7 @@ namespace ember {
 
 class ClipAnimation;
 class Image;
+class Text;
 
 class HighLightSkill final : public Component {
  public:
@@ -20,7 +20,8 @@ class HighLightSkill final : public Component {
  private:
   Ref<ClipAnimation> cutIn;
   std::string anim, anim_boss;  // The clips of the player's and of the computer's side.
-  std::vector<Ref<Image>> imgFace;
+  Ref<Image> imgFace;
+  Ref<Text> txtName;
 };
 
 }  // namespace ember

@@ -43,7 +43,6 @@ void Hub::SetAvatar(int charId, bool isHero) {
 }
 
 void Hub::SetAvatar(std::string_view sprite) { IMG_AVATAR->SetSprite(sprite); }
-const Sprite* Hub::Avatar() const { return IMG_AVATAR->sprite; }
 
 void Hub::SetHp(float fraction) {
   if (IMG_HP->fill > IMG_DELAYHP->fill || mLastTime < 0) IMG_DELAYHP->fill = IMG_HP->fill;

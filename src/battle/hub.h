@@ -21,7 +21,6 @@ class Hub final : public Component {
 
   void SetAvatar(int charId, bool isHero);
   void SetAvatar(std::string_view sprite);
-  const Sprite* Avatar() const;
   void SetHp(float fraction);
   void SetKi(float ki, float maxKi);
   void ShowHit();  // This side was hit.

@@ -136,6 +136,7 @@ Routine InGameManager::IEStartGame() {
 
 // The pause view must not open over the offer: resuming would set the game going underneath it.
 void InGameManager::OfferRevive() {
+  if (decided) return;
   InGameGUI::I().menuBtn->SetActive(false);
   ViewManager::I().ShowRevive();
 }
@@ -175,6 +176,7 @@ Routine InGameManager::SpawmNewNpc() {
 }
 
 void InGameManager::Abandon() {
+  decided = true;
   isFighting = false;
   playerP1->SetTraining(true);
   npcP2->SetTraining(true);

@@ -13,7 +13,8 @@ namespace ember {
 
 void InputManager::UpdateInput(const BaseCharacter& fighter) {
   if (PlayState::I().isTutorial) return ReadLesson();
-  if (InGameManager::I().isFighting) ReadFight(!fighter.moveHandler->isJump());
+  if (InGameManager::I().isFighting) return ReadFight(!fighter.moveHandler->isJump());
+  attack = blockPress = ki = kame = ultra = teleport = screenTab = false;
 }
 
 void InputManager::ReadPad() {

@@ -1,5 +1,5 @@
 // Turns the control rig into the flags that the player's states read, once a step. It refuses locked and cooling
-// buttons, and says why. While no fight runs the flags keep their last values.
+// buttons, and says why. While no fight runs, what was held stays as it was last read, but a press does not repeat.
 #pragma once
 
 #include "engine/base/run.h"

@@ -15,8 +15,8 @@ constexpr int kRows = 6;
 // Distances from the eye; the fighters stand at 1. The far edge comes out at height 12, the near one at -78.
 constexpr float kFar = 1.2f, kNear = 0.48f;
 
-// A fixed slight difference in tone, so that the floor does not look printed.
-float Wear(int row, int column) { return 1 - 0.025f * static_cast<float>(((column * 7 + row * 3) % 5 + 5) % 5); }
+// From 0 to 1, in no pattern that the eye picks up.
+float Age(int row, int column) { return static_cast<float>(((column * 7 + row * 3) % 5 + 5) % 5) / 4; }
 
 }  // namespace
 
@@ -26,6 +26,7 @@ void StageFloor::Bind(Binder& fields) {
   fields.Required("farTint", farTint);
   fields.Value("tileWidth", tileWidth);
   fields.Value("stagger", stagger);
+  fields.Value("wear", wear);
 }
 
 void StageFloor::Draw(Painter& painter) const {
@@ -45,7 +46,7 @@ void StageFloor::Draw(Painter& painter) const {
         const Color color = Lerp(farTint, tint, nearness);
         return Painter::Corner{{eye + (x - eye) / distance, kHorizon * (1 - 1 / distance)},
                                texel,
-                               (color * Wear(row, column)).WithAlpha(color.a)};
+                               (color * (1 - wear * Age(row, column))).WithAlpha(color.a)};
       };
       painter.DrawQuad(sprite,
                        {corner(0, front, uv.min), corner(1, front, {uv.max.x, uv.min.y}), corner(1, back, uv.max),
