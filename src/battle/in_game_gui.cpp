@@ -146,7 +146,6 @@ void InGameGUI::HideAll() {
 void InGameGUI::ActEndFight(bool isPlayerWin) {
   if (std::exchange(ended, true)) return;
   InGameManager::I().isFighting = false;
-  startShowDeadOne = false;
   menuBtn->SetActive(false);
   if (isPlayerWin && GameManager::I().gameMode == GameMode::VERSUS) RecordCampaignWin();
   Start(isPlayerWin ? ActPlayerWin() : ActNPCWin());
@@ -208,10 +207,7 @@ void InGameGUI::ShowResult(ResultPopup* popup) {
   InGameManager::I().ChangeScene();
 }
 
-void InGameGUI::ActShowNewEnemy() {
-  startShowDeadOne = false;
-  Start(ShowNewEnemy());
-}
+void InGameGUI::ActShowNewEnemy() { Start(ShowNewEnemy()); }
 
 Routine InGameGUI::ShowNewEnemy() {
   CameraFxHandle::I().ShowP2();

@@ -17,7 +17,7 @@ class InGameGUI final : public SceneSingleton<InGameGUI> {
   Ref<Hub> p1Hub, p2Hub;
   Ref<Node> menuBtn;              // Shown while the fight may be paused.
   Ref<Node> pushBtn;              // Shown during a beam clash.
-  bool startShowDeadOne = false;  // The fallen fighter has reached the floor.
+  bool startShowDeadOne = false;  // The fighter who fell last has reached the floor.
 
   void GetReadyFX();  // While the fighters charge.
   void ReadyFX();     // The banner that opens the fight.

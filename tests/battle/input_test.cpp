@@ -46,8 +46,8 @@ TEST_F(FightInput, ARefusalIsExplained) {
   EXPECT_EQ(NoticeAfter(Control::Ultra), Localized("Other.RequireLevel10"));
   EXPECT_EQ(Hero().KI(), Hero().maxKI);
 
-  Hit(Control::Up);
-  Step(3);
+  KeyDown(Control::Up);
+  Until("the jump", [] { return Hero().Position().y > 50; }, 1);
   EXPECT_EQ(NoticeAfter(Control::Beam), "") << "in the air";
   EXPECT_EQ(Hero().KI(), Hero().maxKI);
 }

@@ -34,6 +34,7 @@ void EndState::ExcuseState() {
 DeadState::DeadState(BaseCharacter& parent) : EndState(parent, kDeadGravity) {}
 
 void DeadState::OnEnteredInAir() {
+  InGameGUI::I().startShowDeadOne = false;
   _parent.ghostEffect->RunGhostFx();
   _parent.PlayAnimation(AnimationIndex::DEAD);
   _velocity.x = _parent.isFacingRight ? -kDeadSpeed : kDeadSpeed;
