@@ -8,6 +8,7 @@
 #include "data/config_data_manager.h"
 #include "data/data_manager.h"
 #include "engine/base/time.h"
+#include "engine/physics/box_collider.h"
 #include "fight/body/fighter_move_controller_2d.h"
 #include "fight/fight_test.h"
 
@@ -104,7 +105,7 @@ TEST_F(PlayerStates, StepsStopAtTheOpponentTheViewAndTheMap) {
   Begin();
   StandApart(100);
   FighterMoveController2D& mover = *Hero().moveHandler;
-  const float width = 34;
+  const float width = Hero().bodyTrans->Get<BoxCollider>()->size.x;
   for (int step = 0; step < 2; ++step) {
     mover.moveATK({500, 0});
     EXPECT_NEAR(Hero().DistanceToOpponent(), width, 0.01);

@@ -37,7 +37,9 @@ void FighterAnimator::Bind(Binder& fields) {
 
 void FighterAnimator::OnCreate() {
   mSkeletonAnimation->onStart.Subscribe(this, [this](std::string_view animation) {
-    mAttackCollider->SetActive(SlotOf(animation) == HitDataIndexName::DASH_ATK);
+    const HitDataIndexName slot = SlotOf(animation);
+    mAttackCollider->SetActive(slot == HitDataIndexName::DASH_ATK);
+    if (slot != HitDataIndexName::NONE) GetNode().BringToFront();  // The striking fist must not hide behind its target.
   });
   mSkeletonAnimation->onComplete.Subscribe(this, [this](std::string_view) { mAttackCollider->SetActive(false); });
   mSkeletonAnimation->onEvent.Subscribe(this, [this](std::string_view animation, std::string_view event) {

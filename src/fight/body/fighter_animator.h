@@ -43,10 +43,10 @@ class FighterAnimator final : public Component {
   void GetDataAsset(bool isPlayer);
   void ChangeSkin(std::string_view name);  // Drops the animation: the fighter stands idle.
 
-  // Neither restarts an animation that is still playing. Only the idle and the run loop.
+  // These two do not restart an animation that is still playing. Only the idle and the run loop.
   void Play(std::string_view name);
-  void Add(std::string_view name);  // After the current one.
-  void PlayAny(std::string_view name);
+  void Add(std::string_view name);      // After the current one.
+  void PlayAny(std::string_view name);  // From its start, playing or not.
   void Clear();
 
   void Bind(Binder& fields) override;

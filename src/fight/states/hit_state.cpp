@@ -3,6 +3,7 @@
 #include "battle/ghost_effect.h"
 #include "engine/base/time.h"
 #include "fight/base_character.h"
+#include "fight/body/fighter_animator.h"
 #include "fight/body/fighter_move_controller_2d.h"
 
 namespace ember {
@@ -25,8 +26,8 @@ void HitState::Advance() {
 
 void HitNormalState::Begin() {
   HitState::Begin();
-  if (hitData.hitDirection == HitDirection::Horizontal) _parent.PlayAnimation(AnimationIndex::HIT_NORMAL_1);
-  if (hitData.hitDirection == HitDirection::Vertical) _parent.PlayAnimation(AnimationIndex::HIT_NORMAL_0);
+  if (hitData.hitDirection == HitDirection::Horizontal) _parent.animator->PlayAny(AnimationIndex::HIT_NORMAL_1);
+  if (hitData.hitDirection == HitDirection::Vertical) _parent.animator->PlayAny(AnimationIndex::HIT_NORMAL_0);
 }
 
 void HitHardState::EnterState() {
@@ -36,7 +37,7 @@ void HitHardState::EnterState() {
 
 void HitHardState::Begin() {
   HitState::Begin();
-  _parent.PlayAnimation(AnimationIndex::HIT_HARD);
+  _parent.animator->PlayAny(AnimationIndex::HIT_HARD);
   _parent.ghostEffect->RunGhostFx();
 }
 
