@@ -8,20 +8,22 @@ namespace {
 using Blows = FightTest;
 using Slot = HitDataIndexName;
 
-TEST_F(Blows, AMashedComboLandsFourBlowsEarnsKIAndEnds) {
+TEST_F(Blows, AMashedComboLandsFourBlowsFromAnywhereInReachAndEarnsKI) {
   Begin();
-  StandApart(60);
-  const float ki = Hero().KI();
-  while (Foe().stateID() != StateID::HitHardStateID && Lost(Foe()) < 50 && Hero().Position().x < 200) {
-    Hit(Control::Attack);
-    Step(3);
+  for (const float distance : {5, 48, 60, 72}) {
+    Reset(distance);
+    Hero().SetKI(0);
+    for (int press = 0; press < 16; ++press) {
+      Hit(Control::Attack);
+      Step(3);
+    }
+    UntilIn(Hero(), StateID::IdleStateID);
+    EXPECT_EQ(Lost(Foe()), HeroDamage(Slot::ATK_COMBO_1) + HeroDamage(Slot::ATK_COMBO_2) +
+                               HeroDamage(Slot::ATK_COMBO_3) + HeroDamage(Slot::ATK_COMBO_4))
+        << "from " << distance;
+    EXPECT_EQ(Hero().KI(), 20);
+    EXPECT_GT(Foe().DistanceToOpponent(), 100);
   }
-  Hit(Control::Attack);
-  UntilIn(Hero(), StateID::IdleStateID);
-  EXPECT_EQ(Lost(Foe()), HeroDamage(Slot::ATK_COMBO_1) + HeroDamage(Slot::ATK_COMBO_2) + HeroDamage(Slot::ATK_COMBO_3) +
-                             HeroDamage(Slot::ATK_COMBO_4));
-  EXPECT_EQ(Hero().KI(), ki + 20);
-  EXPECT_GT(Foe().DistanceToOpponent(), 100);
 }
 
 TEST_F(Blows, WhatMeetsAGuardDependsOnTheBlow) {

@@ -32,7 +32,7 @@ TEST_F(FreeForAll, RandomPressesAgainstTheFiercestComputerEndInOneKnockOut) {
         [&] {
           const Control control = kControls[thumbs.Range(0, static_cast<int>(kControls.size()))];
           thumbs.Value() < 0.25f ? KeyDown(control) : KeyUp(control);
-          for (const Vec2 place : {Hero().Position(), Foe().Position()})
+          for (const Vec2& place : {Hero().Position(), Foe().Position()})
             onStage &= Rect::Around(stage.Centre(), stage.Size() + 40.f).Contains(place);
           return Hero().isDead() || Foe().isDead();
         },
