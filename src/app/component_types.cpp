@@ -6,6 +6,7 @@
 #include "engine/skeleton/portraits.h"
 #include "fight/components.h"
 #include "services/components.h"
+#include "shop/luck/components.h"
 #include "shop/rewards/components.h"
 #include "ui/components.h"
 
@@ -22,6 +23,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterUiComponents(registry);
   RegisterFightComponents(registry);
   RegisterBattleComponents(registry);
+  RegisterLuckComponents(registry);
   RegisterRewardComponents(registry);
 }
 

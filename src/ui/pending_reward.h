@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/scene/component.h"
 
@@ -22,6 +23,8 @@ class PendingReward {
 
   bool IsOwed() const { return debt && *debt; }
   bool Pay() const;  // False, and does nothing, when it is not owed any more.
+  // Ends the debt without paying, for a caller that now credits it another way. False when it is not owed any more.
+  bool HandOver() const { return debt && std::exchange(*debt, nullptr); }
 
   // Pays, oldest first, all that is owed on this node and below it.
   static void PayAll(const Node& screen);

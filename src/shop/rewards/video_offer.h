@@ -22,6 +22,8 @@ class VideoOffer final : public Object {
         });
   }
 
+  bool IsRunning() const { return running; }
+
  private:
   bool running = false;
 };
