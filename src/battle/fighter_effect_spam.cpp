@@ -104,7 +104,7 @@ void FighterEffectSpam::ActiveTransformAuraFx() {
 }
 
 Node* FighterEffectSpam::SpawnAtBody(const FighterEffectItem& item) {
-  return SpawnTemplate(item.source, _trans->WorldTransform().Point(item.offset));
+  return SpawnTemplate(item.source, CalculatorSpawnPosition(item.offset));
 }
 
 void FighterEffectSpam::SpawnJumpFX() {

@@ -40,6 +40,9 @@ class FighterEffectSpam final : public Component {
   void SpawnBlockFX(Vec2 position) { SpawnTemplate(blockFxTemplate.source, position); }
   void SpawnFxChangeHero(Vec2 position) { SpawnTemplate(fxChangeHero.source, position); }
 
+  Vec2 CalculatorSpawnPosition(Vec2 offset) const { return _trans->WorldTransform().Point(offset); }
+  Vec2 CalculatorSpawnPosition2(Vec2 offset) const { return _trans->WorldPosition() + offset; }  // Whatever the facing.
+
   void Bind(Binder& fields) override;
 
  private:

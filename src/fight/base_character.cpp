@@ -37,12 +37,24 @@ void BaseCharacter::Bind(Binder& fields) {
 }
 
 void BaseCharacter::InitFighter(const std::vector<int>& charIds, bool isHero) {
-  isIniting = true;
   for (const int id : charIds) {
-    BaseCharInfo member = isHero ? BaseCharInfo::Hero(id) : BaseCharInfo::Opponent(id);
+    BaseCharInfo member = isHero ? BaseCharInfo::Hero(id, {CharacterInfo::OfHero(id)})
+                                 : BaseCharInfo::Opponent(id, {CharacterInfo::OfOpponent(id)});
     if (!baseCharInfos.empty() && (!isHero || PlayState::I().isTutorial)) member.ki = member.maxKI;
     baseCharInfos.push_back(std::move(member));
   }
+  InitTeam();
+}
+
+void BaseCharacter::InitFighter(std::vector<CharacterInfo> powerLevels) {
+  const GameManager& game = GameManager::I();
+  baseCharInfos.push_back(IsPlayer() ? BaseCharInfo::Hero(game.player, std::move(powerLevels))
+                                     : BaseCharInfo::Opponent(game.npc, std::move(powerLevels)));
+  InitTeam();
+}
+
+void BaseCharacter::InitTeam() {
+  isIniting = true;
   hub = IsPlayer() ? InGameGUI::I().p1Hub : InGameGUI::I().p2Hub;
   ShowTeamSlots();
   trainingMode = GameManager::I().gameMode == GameMode::TRANING;
@@ -50,6 +62,7 @@ void BaseCharacter::InitFighter(const std::vector<int>& charIds, bool isHero) {
   MakeFighter();
   MakeFSM();
   LoadStateData();
+  OnInitialised();
   isIniting = false;
 }
 

@@ -3,6 +3,7 @@
 // StartFight. A fighter's node stands at the top of the scene, so its position is its place in the world.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -68,8 +69,9 @@ class BaseCharacter : public Component {
   virtual bool IsPlayer() const = 0;
 
   // The fight's course.
-  virtual void InitFighter(const std::vector<int>& charIds, bool isHero);
-  void TakeOpeningPose();  // Charges, until StartFight.
+  void InitFighter(const std::vector<int>& charIds, bool isHero);
+  void InitFighter(std::vector<CharacterInfo> powerLevels);  // The selected fighter alone; a full charge transforms it.
+  void TakeOpeningPose();                                    // Charges, until StartFight.
   void StartFight();
   void SwitchChar(int slot);
   void OnDead();
@@ -84,6 +86,8 @@ class BaseCharacter : public Component {
   BaseCharInfo& currentCharInfo() { return baseCharInfos.at(currentChar); }
   const CharacterInfo& currentPowerData() const { return levelPowerInfo[currentPowerLevel]; }
   bool isMaxPowerLevel() const { return currentPowerLevel + 1 == static_cast<int>(levelPowerInfo.size()); }
+  const CharacterInfo& previousPowerData() const { return levelPowerInfo[std::max(currentPowerLevel - 1, 0)]; }
+  bool showPowerAura() const { return currentPowerLevel > 0; }
   void PowerUpLevel();
   bool AllRight() const;  // Nobody in the team is down.
   int HP() const { return _hp; }
@@ -133,6 +137,7 @@ class BaseCharacter : public Component {
 
   // Where the two kinds differ.
   virtual void MakeFSM() = 0;
+  virtual void OnInitialised() = 0;
   virtual void OnMemberEntered() = 0;
   virtual void OnStateChanged() {}
   virtual void OnOrdersGiven() {}  // The battle is about to put the fighter into a state.
@@ -147,6 +152,7 @@ class BaseCharacter : public Component {
  private:
   using Component::OnPause;
 
+  void InitTeam();
   void MakeFighter();
   void LoadKillData();
   void LoadStateData();

@@ -24,8 +24,7 @@ void NpcControl::Bind(Binder& fields) {
   fields.Sibling(aiControl);
 }
 
-void NpcControl::InitFighter(const std::vector<int>& charIds, bool isHero) {
-  BaseCharacter::InitFighter(charIds, isHero);
+void NpcControl::OnInitialised() {
   aiControl->InitData();
   isBoosterPower = GameManager::I().BoostPower;
   GameManager::I().BoostPower = false;

@@ -17,7 +17,6 @@ class NpcControl final : public BaseCharacter {
   bool isBoosterPower = false;  // The player bought the power booster for this fight.
 
   bool IsPlayer() const override { return false; }
-  void InitFighter(const std::vector<int>& charIds, bool isHero) override;
   void AlertAI(StateID opponentState) override;
   void AlertUltimateMove() override;
   bool IsMaxKi() const { return KI() == maxKI; }
@@ -34,6 +33,7 @@ class NpcControl final : public BaseCharacter {
   void OnFrame() override;
 
   void MakeFSM() override;
+  void OnInitialised() override;
   void OnMemberEntered() override;
   void OnOrdersGiven() override;
   int MaxHPOf(const CharacterInfo& data) const override { return data.getMaxHP_NPC(); }

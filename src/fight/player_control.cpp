@@ -26,8 +26,7 @@ void PlayerControl::Vibrate() {
   if (DataManager::I().isVibrateOn) CurrentHost().Vibrate();
 }
 
-void PlayerControl::InitFighter(const std::vector<int>& charIds, bool isHero) {
-  BaseCharacter::InitFighter(charIds, isHero);
+void PlayerControl::OnInitialised() {
   GameManager& game = GameManager::I();
   if (game.gameMode == GameMode::SURVIVAL && game.currentHP >= 1) SetHP(game.currentHP * (game.BoostHp ? 2 : 1));
   game.BoostKi = false;

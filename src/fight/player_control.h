@@ -13,12 +13,12 @@ class PlayerControl final : public BaseCharacter {
   InputManager inputCtr;
 
   bool IsPlayer() const override { return true; }
-  void InitFighter(const std::vector<int>& charIds, bool isHero) override;
 
  private:
   void OnFrame() override;
 
   void MakeFSM() override;
+  void OnInitialised() override;
   void OnMemberEntered() override;
   void OnStateChanged() override { _oppenent->AlertAI(stateID()); }
   void OnShaken() override { Vibrate(); }

@@ -9,6 +9,7 @@
 #include "data/data_manager.h"
 #include "engine/base/time.h"
 #include "engine/physics/box_collider.h"
+#include "engine/scene/template.h"
 #include "fight/body/fighter_move_controller_2d.h"
 #include "fight/fight_test.h"
 
@@ -66,6 +67,20 @@ TEST_F(PlayerStates, ChargingFillsTheGaugeAndAlwaysLetsGo) {
   Hit(Control::Charge);
   Step();
   EXPECT_EQ(Hero().stateID(), StateID::IdleStateID);
+}
+
+TEST_F(PlayerStates, AFullChargeTransformsAFighterWhoHasAFurtherPowerLevel) {
+  Begin();
+  CharacterInfo stronger = CharacterInfo::OfHero(0);
+  stronger.maxHP = 5000;
+  auto& fighter = Instantiate<BaseCharacter>("Characters/PLAYER");
+  fighter.InitFighter({CharacterInfo::OfHero(0), stronger});
+  fighter._oppenent = &Foe();
+  fighter.SetHP(fighter.maxHP - 30);
+  fighter.SetKI(fighter.maxKI);
+  fighter.TakeOpeningPose();
+  EXPECT_EQ(fighter.HP(), 4970);
+  EXPECT_EQ(fighter.KI(), fighter.maxKI - 50);
 }
 
 TEST_F(PlayerStates, ATeleportCostsKIAndStrikesFromTheNearSide) {

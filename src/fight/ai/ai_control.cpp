@@ -35,13 +35,15 @@ bool AIControl::IsWithin(float range) const { return _parent->DistanceToOpponent
 
 bool AIControl::WillDash(int rate) const { return _parent->dashState->CanEnterState() && WillActive(rate); }
 
-void AIControl::ChangeStateAfter(BasicState& next, float delay) {
-  pendingChange = After(delay, [this, &next] { _parent->ChangeState(next); });
+void AIControl::ExecuteState(BasicState& next, float delay) {
+  pendingChange = After(delay, [this, &next] { ForceExecuteState(next); });
 }
 
+void AIControl::ForceExecuteState(BasicState& next) { _parent->ChangeState(next); }
+
 void AIControl::ForceChangeTask(TaskIndex task) {
-  currentTask = task;
-  _parent->ChangeState(*_parent->idleState);
+  ChangeTask(task);
+  ForceExecuteState(*_parent->idleState);
 }
 
 void AIControl::ForceStopTask() {
@@ -107,7 +109,7 @@ void AIControl::PursueTask() {
 }
 
 void AIControl::StrikeOrApproach(float range, BasicState& strike) {
-  IsWithin(range) ? ChangeStateAfter(strike, aiParam.action_delay) : _parent->ChangeState(*_parent->moveState);
+  IsWithin(range) ? ExecuteState(strike, aiParam.action_delay) : _parent->ChangeState(*_parent->moveState);
 }
 
 void AIControl::UseOrCharge(BasicState& skill) {
@@ -173,7 +175,7 @@ void AIControl::AtkComboThinking(int comboIndex, bool isHitOp, bool isHitGuard) 
   if (IsChangingState()) return;
   if (comboIndex + 1 >= CharacterInfo::kComboSteps) {
     if (isHitOp && WillDash(aiParam.dash_atk_combo_rate))
-      ChangeStateAfter(*_parent->dashState, kPauseBeforeDash);
+      ExecuteState(*_parent->dashState, kPauseBeforeDash);
     else
       CompleteTask();
     return;
@@ -186,7 +188,7 @@ void AIControl::AtkComboThinking(int comboIndex, bool isHitOp, bool isHitGuard) 
   else if (!isHitGuard && WillActive(aiParam.stop_atk_rate))
     EndCurrentTask();
   else
-    ChangeStateAfter(next, isHitGuard ? kPauseAfterGuard : kPauseAfterMiss);
+    ExecuteState(next, isHitGuard ? kPauseAfterGuard : kPauseAfterMiss);
 }
 
 void AIControl::DashAtkThinging() {

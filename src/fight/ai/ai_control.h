@@ -29,9 +29,11 @@ class AIControl final : public Component {
 
   void InitData();
 
+  void ChangeTask(TaskIndex task) { currentTask = task; }
+  void ForceExecuteState(BasicState& next);
   void ForceChangeTask(TaskIndex task);  // Through the idle state, which acts on it in the next frame.
   void EndCurrentTask() { ForceChangeTask(TaskIndex::None); }
-  void CompleteTask() { currentTask = TaskIndex::None; }
+  void CompleteTask() { ChangeTask(TaskIndex::None); }
   void ForceStopTask();  // Also drops a delayed change of state.
 
   void IdleStateThinking();
@@ -65,7 +67,7 @@ class AIControl final : public Component {
   bool AnswerAlerts();
   void BlockFor(float seconds);
   bool WillDash(int rate) const;
-  void ChangeStateAfter(BasicState& next, float delay);
+  void ExecuteState(BasicState& next, float delay);  // No decision is made while it waits.
   bool IsChangingState() const { return pendingChange.IsRunning(); }
   bool IsWithin(float range) const;
 

@@ -11,11 +11,11 @@ constexpr float kStartingKiShare = 0.5f;
 
 }  // namespace
 
-BaseCharInfo BaseCharInfo::Hero(int hero) {
+BaseCharInfo BaseCharInfo::Hero(int hero, std::vector<CharacterInfo> powerLevels) {
   const GameManager& game = GameManager::I();
   const HeroDataRecord& record = HeroRecord(hero);
-  BaseCharInfo member{hero, true, record.getLevel(), record.getRank_Upped(), {CharacterInfo::OfHero(hero)}};
-  CharacterInfo& data = member.levelPowerInfo.front();
+  BaseCharInfo member{hero, true, record.getLevel(), record.getRank_Upped(), std::move(powerLevels)};
+  CharacterInfo& data = member.levelPowerInfo.at(0);
   data.kiColor = game.color_Rank.at(ToInt(record.getRank()));
   const float boost = game.BoostHp ? TalentValue(ETalent::HP_BOOSTER) + kHpBoost : 1;
   member.hp = member.maxHP = static_cast<int>(boost * static_cast<float>(data.getMaxHP(member.level)));
@@ -24,9 +24,9 @@ BaseCharInfo BaseCharInfo::Hero(int hero) {
   return member;
 }
 
-BaseCharInfo BaseCharInfo::Opponent(int row) {
-  const CharacterInfo& data = CharacterInfo::OfOpponent(row);
-  BaseCharInfo member{.charId = row, .levelPowerInfo = {data}};
+BaseCharInfo BaseCharInfo::Opponent(int row, std::vector<CharacterInfo> powerLevels) {
+  BaseCharInfo member{.charId = row, .levelPowerInfo = std::move(powerLevels)};
+  const CharacterInfo& data = member.levelPowerInfo.at(0);
   member.hp = member.maxHP = data.getMaxHP_NPC();
   member.maxKI = data.getMaxKI_NPC();
   return member;

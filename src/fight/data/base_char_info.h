@@ -9,14 +9,14 @@ namespace ember {
 
 struct BaseCharInfo {
   // Both take the boosters and the tutorial into account as they stand now.
-  static BaseCharInfo Hero(int hero);
-  static BaseCharInfo Opponent(int row);
+  static BaseCharInfo Hero(int hero, std::vector<CharacterInfo> powerLevels);
+  static BaseCharInfo Opponent(int row, std::vector<CharacterInfo> powerLevels);
 
   int charId = 0;  // A hero's index, or an opponent's row.
   bool isHero = false;
   int level = 0;
   int rankUp = 0;
-  std::vector<CharacterInfo> levelPowerInfo;  // The member's own copy; there is one power level.
+  std::vector<CharacterInfo> levelPowerInfo;  // The member's own copy. The battle gives each member one power level.
   int maxHP = 0, hp = 0;
   float maxKI = 0, ki = 0;
 

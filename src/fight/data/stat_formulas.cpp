@@ -69,7 +69,11 @@ int ScaledByCampaign(int value, float steepening) {
 
 }  // namespace
 
-int CharacterInfo::getMaxHP(int level) const { return HeroHP(*this, level, RankUps(ID)); }
+int CharacterInfo::getMaxHP(int level) const {
+  LogInfo("talentHp_________{}", static_cast<int>(TalentValue(ETalent::STRENGTH)));
+  return HeroHP(*this, level, RankUps(ID));
+}
+
 int CharacterInfo::getMaxHP_NextRank(int level) const { return HeroHP(*this, level, RankUps(ID) + 1); }
 
 float CharacterInfo::getMaxKI() const {

@@ -16,6 +16,7 @@ void ChargeEnergyState::EnterState() {
   if (_parent.KI() < _parent.maxKI) {
     _parent.PlayAnimation(AnimationIndex::CHARGE_KI);
     waitTime = _parent.currentPowerData().chargeEnergyData.waitTime;
+    if (_parent.IsPlayer()) LogInfo("Player Thieu KI");
   } else if (_parent.isMaxPowerLevel()) {
     Rest();
   } else {

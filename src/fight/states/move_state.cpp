@@ -10,7 +10,7 @@ namespace ember {
 namespace {
 
 constexpr float kSmoothedMovementFactor = 20;
-constexpr float kDustInterval = 0.2f;
+constexpr float kDustInterval = 0.2f, kForwardDustInterval = 0.1f;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void MoveState::ExcuseState() {
   mover.move({_velocity.x * Time::Delta(), 0});
   _velocity = mover.velocity;
   _parent.UpdateFacingEnemy(Steering());
-  RaiseDust();
+  if (IsDustDue(kDustInterval)) _parent.effectSpam->SpawnSmokeFX();
 }
 
 void MoveState::TakeOff() {
@@ -50,12 +50,15 @@ void MoveState::FollowJump() {
   _parent.animator->Add(AnimationIndex::RUN);
 }
 
-void MoveState::RaiseDust() {
-  if (!isJump && _parent.moveHandler->isGrounded() && timeSpamFX < 0) {
-    _parent.effectSpam->SpawnSmokeFX();
-    timeSpamFX = kDustInterval;
-  }
+bool MoveState::IsDustDue(float interval) {
+  const bool due = !isJump && _parent.moveHandler->isGrounded() && timeSpamFX < 0;
+  if (due) timeSpamFX = interval;
   if (timeSpamFX >= 0) timeSpamFX -= Time::Delta();
+  return due;
+}
+
+void MoveState::RaiseForwardDust() {
+  if (IsDustDue(kForwardDustInterval)) _parent.effectSpam->SpawnMoveFX(_parent.Flip());
 }
 
 }  // namespace ember

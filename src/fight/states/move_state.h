@@ -13,6 +13,8 @@ class MoveState : public BasicState {
   void EnterState() override;
   void ExcuseState() override;
 
+  void RaiseForwardDust();  // Denser streaks that follow the facing, in place of the puffs.
+
  protected:
   virtual float Steering() const = 0;  // From -1, full speed to the left, to 1.
   virtual bool WantsToJump() = 0;      // Asked every frame on the ground.
@@ -23,7 +25,7 @@ class MoveState : public BasicState {
  private:
   void TakeOff();
   void FollowJump();
-  void RaiseDust();
+  bool IsDustDue(float interval);
 
   float timeSpamFX = 0;  // Until the next puff of dust.
   bool isJump = false, isDown = false;
