@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "data/config_data_manager.h"
 #include "engine/base/time.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/binder.h"
 #include "fight/ai/ai_control.h"
 #include "fight/body/fighter_animator.h"
@@ -77,7 +78,11 @@ void NpcControl::OnGetDame(const HitData& hit, bool isBlock) {
 
 void NpcControl::OnKnockedOut() {
   GameManager& game = GameManager::I();
-  if (game.gameMode == GameMode::SURVIVAL && !game.CheckEndSurvivalMode()) return InGameGUI::I().ActShowNewEnemy();
+  if (game.gameMode == GameMode::SURVIVAL && !game.CheckEndSurvivalMode()) {
+    // The body lies on the stage for a while yet, and must not take blows that are meant for its successor.
+    for (BoxCollider* box : bodyTrans->GetAllInChildren<BoxCollider>()) box->SetEnabled(false);
+    return InGameGUI::I().ActShowNewEnemy();
+  }
   _oppenent->OnWin();
   InGameManager::I().BattleEnd(true);
   InGameGUI::I().ActEndFight(true);

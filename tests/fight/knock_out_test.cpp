@@ -42,6 +42,20 @@ TEST_F(KnockOut, OfTwoWhoFallTogetherTheFirstLoses) {
   EXPECT_FALSE(Foe().isDead() || GameManager::I().isWin);
 }
 
+TEST_F(KnockOut, InSurvivalTheFallenTakeNoBlowsForTheirSuccessor) {
+  BootToBareMenu();
+  GameManager::I().currentHP = 40;
+  Begin({.mode = GameMode::SURVIVAL});
+  EXPECT_EQ(Hero().HP(), 40);
+  StandApart(50);
+  Fell(Foe());
+  Until("the next opponent", [] { return !Foe().isDead(); });
+  StandApart(200);
+  Hit(Control::Attack);
+  Wait(0.5f);
+  EXPECT_EQ(Lost(Foe()), 0);
+}
+
 TEST_F(KnockOut, ARevivedTeamGetsUpWithAShareOfItsHP) {
   BeginTeamFight();
   UseUpTheRevive();
