@@ -1,5 +1,5 @@
-// Sits between the camera's rig and the camera, and lowers the view while the rig is near the ground, so that the
-// fighters stand above the player's thumbs at every zoom. The rig's fight space is not affected.
+// Sits between the camera's rig and the camera, and lowers the view while the fighters are on the ground, so that they
+// stand above the player's thumbs at every zoom. The rig's fight space is not affected.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -18,6 +18,7 @@ class FloorRoom final : public Component {
   void OnLateFrame() override;
 
   Ref<Camera> camera;
+  float lift = 0, liftSpeed = 0;  // At 1 the room is given up, to keep a jumping fighter clear of the bars.
 };
 
 }  // namespace ember

@@ -57,6 +57,12 @@ GALLERY(Stages) {
     Hero().SetPosition({-380, 32});
     Rival().SetPosition({-30, 300});
     SnapAfter(game, 0.5f, fmt::format("{}-far", stage));
+    game.beforeStep = [] {
+      Hero().SetPosition({250, 220});
+      Rival().SetPosition({340, 200});
+    };
+    SnapAfter(game, 1, fmt::format("{}-high", stage));
+    game.beforeStep = nullptr;
     game.Quit();
   }
 }
