@@ -7,6 +7,7 @@
 #include "fight/components.h"
 #include "services/components.h"
 #include "shop/luck/components.h"
+#include "shop/heroes/components.h"
 #include "shop/rewards/components.h"
 #include "ui/components.h"
 
@@ -24,6 +25,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterFightComponents(registry);
   RegisterBattleComponents(registry);
   RegisterLuckComponents(registry);
+  RegisterHeroComponents(registry);
   RegisterRewardComponents(registry);
 }
 

@@ -1,22 +1,10 @@
 #include "shop/rewards/reward_card.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "core/play_state.h"
-#include "data/config_data_manager.h"
-#include "data/data_manager.h"
 #include "engine/scene/binder.h"
 
 namespace ember {
-namespace {
-
-int FragmentsNeeded(int hero) {
-  if (!HeroRecord(hero).getUnlocked()) return UpgradeCosts().GetFragmentUnlock(hero).value;
-  return PlayState::I().isTutorial ? 1 : UpgradeCosts().GetFragmentUpgrade(hero);
-}
-
-}  // namespace
 
 void RewardCard::Bind(Binder& fields) {
   fields.Sibling(clips);
@@ -24,10 +12,7 @@ void RewardCard::Bind(Binder& fields) {
   fields.Child("cardFace", face);
   fields.Children("cardLight", lights);
   fields.Child("cardBar", objProgress);
-  fields.Child("cardBarFill", imgProgress);
-  fields.Child("cardBarText", txtPogress);
   fields.Child("cardBarArrow", objArrow);
-  fields.Required("spritesProgress", spritesProgress);
   fields.Handler("OnFaceUp", [this] { OnFaceUp(); });
 }
 
@@ -66,13 +51,8 @@ void RewardCard::OnFaceUp() {
 
 void RewardCard::ShowFragments() {
   if (shown.item != RewardKind::HERO) return;
-  const int held = DataManager::I().GetFragment(shown.id), needed = FragmentsNeeded(shown.id);
-  const bool enough = held >= needed;
   objProgress->SetActive(true);
-  objArrow->SetActive(enough);
-  imgProgress->SetSprite(spritesProgress.at(enough ? 0 : 1));
-  imgProgress->fill = std::min(1.f, static_cast<float>(held) / static_cast<float>(needed));
-  txtPogress->SetText(fmt::format("{}/{}", held, needed));
+  objArrow->SetActive(objProgress->ShowHero(shown.id));
 }
 
 void RewardCard::RaiseAmount(int value) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/clip_animation.h"
+#include "shop/heroes/fragment_bar.h"
 #include "shop/rewards/card_item2.h"
 
 namespace ember {
@@ -28,12 +29,10 @@ class RewardCard final : public Component {
   void OnFaceUp();
 
   Ref<ClipAnimation> clips;
-  Ref<Node> back, objProgress, objArrow;
+  Ref<Node> back, objArrow;
+  Ref<FragmentBar> objProgress;
   Ref<CardItem2> face;
-  Ref<Image> imgProgress;
-  Ref<Text> txtPogress;
   std::vector<Ref<Graphic>> lights;
-  std::vector<std::string> spritesProgress;  // Enough, and not enough.
   Reward shown;
   Action whenFaceUp;
 };
