@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/skeleton/portraits.h"
 #include "fight/components.h"
+#include "modes/menu/components.h"
 #include "services/components.h"
 #include "shop/luck/components.h"
 #include "shop/heroes/components.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterServiceComponents(registry);
   RegisterUiComponents(registry);
+  RegisterMenuComponents(registry);
   RegisterFightComponents(registry);
   RegisterBattleComponents(registry);
   RegisterLuckComponents(registry);

@@ -49,6 +49,7 @@ class Driver {
   void Boot();  // Launches, and runs until the boot scene has given way to the next.
   // Boots past the tutorial to a main menu that has only a currency bar, and so opens and starts nothing by itself.
   void BootToBareMenu();
+  void BootToMenu();  // The real one, with the day's gift taken and the first sale offer behind it.
   void LaunchWithoutScene();
   void Quit();
   void Kill();
@@ -67,6 +68,7 @@ class Driver {
   void TapAt(Vec2 point);  // Canvas units.
   void Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
   void Back() { Press(platform::Key::Back); }
+  void Home();  // Closes what is open and walks back to the main menu.
   void Press(platform::Key key);
   // These two only queue an event for the next step.
   void Send(const platform::InputEvent& event) { host.events.push_back(event); }

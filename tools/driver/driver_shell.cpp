@@ -1,17 +1,58 @@
 // The driver's dealings with the shell of the game: the menu, adverts and the store.
 #include "driver/driver.h"
 
+#include <algorithm>
+
+#include "core/play_state.h"
+#include "data/data_manager.h"
+#include "driver/sight.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/touch_target.h"
 #include "services/local/house_adverts.h"
 #include "services/local/sandbox_store.h"
 
 namespace ember {
+namespace {
+
+bool CanTap(std::string_view name) {
+  const std::vector<TouchTarget*> controls = sight::Controls(name);
+  return !controls.empty() && sight::IsReachable(*controls.front()) && sight::IsUsable(*controls.front());
+}
+
+}  // namespace
 
 void Driver::BootToBareMenu() {
   host.content.Put("templates/ui/View/MenuView.xml", R"(<View stretch="both"><CurrencyBar/></View>)");
   SetPref("plenk.first", 1);
   Boot();
   Until("TopUIMenu");
+}
+
+void Driver::BootToMenu() {
+  SetPref("plenk.first", 1);
+  Launch();
+  Wait(1);
+  DataManager::I().CheckResetNewDay();
+  DataManager::I().isCollectDailyGift = true;
+  PlayState::I().isFirstOpen = true;
+  Until("OnStartGame");
+  Wait(0.5f);
+}
+
+void Driver::Home() {
+  constexpr float kStride = 0.8f;  // Long enough for a curtain to fall and lift.
+  const std::vector<std::string_view> exits{"OnHome", "OnNoThank", "OnClose", "btnClose"};
+  for (float spent = 0; spent < kPatience; spent += kStride) {
+    Wait(kStride);
+    if (IsShown("MenuView") && CanTap("OnStartGame")) return;
+    const auto exit = std::find_if(exits.begin(), exits.end(), CanTap);
+    if (exit != exits.end()) {
+      Tap(*exit);
+    } else {
+      Back();
+    }
+  }
+  Fail("found no way back to the main menu");
 }
 
 void Driver::Adverts(AdvertPlan plan) {

@@ -21,6 +21,7 @@ const std::vector<Verb>& Verbs() {
       {"tap", "NAME [N]", [](Driver& game, Words w) { game.Tap(w[0].text, w.size() > 1 ? w[1].Int() : 0); }},
       {"hold", "NAME SECONDS", [](Driver& game, Words w) { game.Hold(w[0].text, static_cast<float>(w[1].Number())); }},
       {"back", "", [](Driver& game, Words) { game.Back(); }},
+      {"home", "", [](Driver& game, Words) { game.Home(); }},
       {"wait", "SECONDS", [](Driver& game, Words w) { game.Wait(static_cast<float>(w[0].Number())); }},
       {"clock", "SECONDS", [](Driver& game, Words w) { game.Clock(w[0].Number()); }},
       {"adverts", "watch|skip|none",

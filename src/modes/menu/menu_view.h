@@ -1,0 +1,57 @@
+// The main menu: the player's hero, the ways to every mode and shop, and the badges that say where something waits. On
+// entry it starts a new game day if one is due, and opens the daily gift or a sale offer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/view.h"
+
+namespace ember {
+
+class Image;
+class Skeleton;
+class Text;
+class TutorialView1;
+
+class MenuView final : public View {
+ public:
+  void Setup(const ViewParams& params) override;
+  void Localize() override;
+  void PreWalkIn() override;
+  void WalkedIn() override;
+  void WalkedOut() override;
+  void OnBackKey() override;
+  void OnShowChest() override;
+
+  void Bind(Binder& fields) override;
+
+ private:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+  void BindHandlers(Binder& fields);
+  void ShowHintOrDailyGift();
+  void OfferSaleIfDue();
+  void ShowHero();
+  void OnRefreshItem();
+
+  void OnStartGame();
+  void OnStartTournament();
+  void OnTalent();
+  void OnDailyMission();
+
+  Ref<Node> heroUI;
+  Ref<Skeleton> skeletonHero, skeletonAura;
+  Ref<Image> imgRank, imgHeroes;
+  Ref<Text> txtName, txtDailyGift;
+  Ref<Node> objChestNote, objOnlineRewardNote, objTalentNote, objUpgradeHeroNote, objSpinNote, OBJ_DAILY_TASK_NOTE;
+  Ref<Node> objSaleHero, objStarterPack;
+  Ref<Node> objShop, objTalent, objConvert, objChest, objTounament, objTournamentLock;
+  Ref<Node> tfShop, tfSetting, tfFreeFighter;
+  Ref<TutorialView1> tutorialView, tutorialKey;
+  std::string dailyGiftLabel;
+  int visitCounter = 0;  // Since the last sale offer.
+};
+
+}  // namespace ember
