@@ -6,6 +6,7 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
+#include "fight/base_character.h"
 #include "fight/body/audio_handle.h"
 
 namespace ember {
@@ -28,21 +29,30 @@ void FighterEffectSpam::Bind(Binder& fields) {
   read("smokeFXTemplate", smokeFXTemplate);
   read("blockFxTemplate", blockFxTemplate);
   read("fxChangeHero", fxChangeHero);
+  read("teleportFx", teleportFx);
   fields.Value("effectScaleSize", effectScaleSize);
   fields.Child("BODY", _trans);
   fields.Child("SPRITE", _spriteTrans);
   fields.Sibling(audioHandle);
 }
 
-void FighterEffectSpam::Init() { effectPool = &Pool::Named(GameConfig::EFFECT_POOL_NAME); }
+void FighterEffectSpam::Init() {
+  fighter = GetNode().Get<BaseCharacter>();
+  effectPool = &Pool::Named(GameConfig::EFFECT_POOL_NAME);
+}
 
 void FighterEffectSpam::AddNewTemplate(const Template* source, int preloadAmount) {
   if (source) effectPool->Preload(*source, preloadAmount);
 }
 
 Node* FighterEffectSpam::SpawnTemplate(const Template* source, Vec2 world) {
-  return source ? &effectPool->Spawn(*source, world) : nullptr;
+  if (!source) return nullptr;
+  Node& effect = effectPool->Spawn(*source, world);
+  Dye(effect);
+  return &effect;
 }
+
+void FighterEffectSpam::Dye(Node& effect) const { fighter->currentPowerData().energy.Dye(effect); }
 
 void FighterEffectSpam::DespawnTemplate(Node& instance) { effectPool->Despawn(instance); }
 

@@ -9,6 +9,7 @@
 namespace ember {
 
 class AudioHandle;
+class BaseCharacter;
 class Pool;
 class Template;
 
@@ -24,6 +25,7 @@ class FighterEffectSpam final : public Component {
 
   void AddNewTemplate(const Template* source, int preloadAmount);
   Node* SpawnTemplate(const Template* source, Vec2 world);
+  void Dye(Node& effect) const;  // With the fighter's energy, as everything spawned here is.
   void DespawnTemplate(Node& instance);
   void DespawnTemplates(std::vector<Ref<Node>>& instances);  // Empties the list.
   void Despawn(Node& instance, float delay);
@@ -37,6 +39,7 @@ class FighterEffectSpam final : public Component {
   void SpawnJumpFX();
   void SpawnMoveFX(bool isFlip);
   void SpawnSmokeFX();
+  void SpawnTeleportFX() { SpawnAtBody(teleportFx); }
   void SpawnBlockFX(Vec2 position) { SpawnTemplate(blockFxTemplate.source, position); }
   void SpawnFxChangeHero(Vec2 position) { SpawnTemplate(fxChangeHero.source, position); }
 
@@ -53,9 +56,10 @@ class FighterEffectSpam final : public Component {
   void SpawnAura(const FighterEffectItem& item, Color color);
 
   Ref<Node> _trans, _spriteTrans;  // The body, and its feet.
+  Ref<BaseCharacter> fighter;
   Ref<AudioHandle> audioHandle;
   FighterEffectItem auraTemplate, tranformAuraTemplate, superAuraFx;
-  FighterEffectItem jumpFXTemplate, moveFXTemplate, smokeFXTemplate, blockFxTemplate, fxChangeHero;
+  FighterEffectItem jumpFXTemplate, moveFXTemplate, smokeFXTemplate, blockFxTemplate, fxChangeHero, teleportFx;
   Vec2 effectScaleSize{1};  // Of the auras.
   Ref<Pool> effectPool;
   std::vector<Ref<Node>> objectSpawn;  // The auras on show.

@@ -10,6 +10,7 @@
 #include "fight/body/hitbox_area.h"
 #include "fight/npc_control.h"
 #include "fight/player_control.h"
+#include "fight/skills/components.h"
 
 namespace ember {
 
@@ -23,6 +24,7 @@ void RegisterFightComponents(ComponentRegistry& registry) {
   registry.Add<HitboxArea>("HitboxArea");
   registry.Add<NpcControl>("NpcControl");
   registry.Add<PlayerControl>("PlayerControl");
+  RegisterSkillComponents(registry);
 }
 
 }  // namespace ember

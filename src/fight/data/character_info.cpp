@@ -59,6 +59,7 @@ void CharacterInfo::Read(const Record& record) {
   record.Value("coolDownUltra", coolDownUltra);
   record.Required("moveSpd", moveSpd);
   record.Value("kiColor", kiColor);
+  record.Required("energy", energy);
   record.Value("animIdle", animIdle);
   record.Required("normalMoveData", normalMoveData);
   record.Required("ultimateMoveData", ultimateMoveData);

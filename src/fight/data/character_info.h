@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fight/data/energy.h"
 #include "fight/data/hit_data.h"
 #include "fight/data/move_data.h"
 
@@ -28,6 +29,7 @@ struct CharacterInfo {
   float coolDownKame = 5, coolDownUltra = 10;
   Vec2 moveSpd{0};
   Color kiColor;
+  Energy energy;
   std::string animIdle{AnimationIndex::IDLE};
   NormalMoveData normalMoveData;
   UltimateMoveData ultimateMoveData;

@@ -1,5 +1,6 @@
 #include "fight/states/dash_state.h"
 
+#include "battle/fighter_effect_spam.h"
 #include "engine/base/time.h"
 #include "fight/base_character.h"
 #include "fight/body/fighter_animator.h"
@@ -37,6 +38,7 @@ void DashState::ExcuseState() {
 
 void DashState::Reappear() {
   isAtk = true;
+  _parent.effectSpam->SpawnTeleportFX();
   _parent.SetPosition(_parent._oppenent->Position() - _parent.GetOpDirection() * kArrivalDistance);
   _parent.UpdateFacingEnemy();
   _parent.animator->Clear();

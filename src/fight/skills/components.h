@@ -1,0 +1,10 @@
+// The component types of skills and their looks.
+#pragma once
+
+namespace ember {
+
+class ComponentRegistry;
+
+void RegisterSkillComponents(ComponentRegistry& registry);
+
+}  // namespace ember
