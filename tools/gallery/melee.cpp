@@ -1,27 +1,9 @@
 // Frame strips of the fighters' basic moves, played in the battle scene.
-#include <fmt/core.h>
-
 #include "driver/sparring.h"
-#include "gallery/gallery.h"
+#include "gallery/strip.h"
 
 namespace ember {
 namespace {
-
-constexpr int kStripLength = 12;
-
-// `act` runs before each step, with the step's number.
-template <class Act>
-void Strip(Gallery& game, int stepsPerPicture, Act act) {
-  for (int step = 0; step < kStripLength * stepsPerPicture; ++step) {
-    act(step);
-    game.Step();
-    if (step % stepsPerPicture == stepsPerPicture - 1) game.Snap(fmt::format("{:03}", step + 1));
-  }
-}
-
-void Strip(Gallery& game, int stepsPerPicture) {
-  Strip(game, stepsPerPicture, [](int) {});
-}
 
 Sparring FaceOff(Gallery& game, float distance) {
   Sparring fight(game);

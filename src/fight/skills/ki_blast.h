@@ -1,6 +1,7 @@
 // A small shot that flies straight until it meets something, and then goes back to the pool by itself.
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "fight/skills/base_skill.h"
 
 namespace ember {
