@@ -9,10 +9,10 @@ using FighterData = GameTest;
 
 TEST_F(FighterData, TheCheckNamesWhatIsMissing) {
   AddFile("tables/CharacterInfo/Hero/heroes.json", R"({"define": {
-    "H0": {"extends": "CharacterInfo/Fighter", "animIdle": "Snooze",
+    "H0": {"extends": "CharacterInfo/AI_E1", "animIdle": "Snooze",
            "ultraMoveData": {"useDataWithRankUp": true, "anims": ["Block"]}},
-    "H1": {"extends": "CharacterInfo/Fighter", "normalMoveData": {"projectile": {"template": ""}}},
-    "H2": {"extends": "CharacterInfo/Fighter", "ID": 2, "hitDataList": {"UPPERCUT": {"dame": 1, "stunTime": 1}}}}})");
+    "H1": {"extends": "CharacterInfo/AI_E1", "normalMoveData": {"projectile": {"template": ""}}},
+    "H2": {"extends": "CharacterInfo/AI_E1", "ID": 2, "hitDataList": {"UPPERCUT": {"dame": 1, "stunTime": 1}}}}})");
   AddFile("skeletons/fighters/blows.json", R"({"animations": {"Atk_Combo_0": {"keys": [{"t": 0}]}}})");
   LaunchWithoutScene();
   CheckFighters();

@@ -38,7 +38,7 @@ const std::vector<Blows> kTwoStageBlows{{3, Slot::ULTIMATE_MOVE_LOSE, 3}, {1, Sl
 const Skill kSkills[] = {
     {"Torrent", false, kBeamBlows},
     {"Pinwheel", false, kBeamBlows},
-    {"Chain", false, kBeamBlows},
+    {"Lance", false, kBeamBlows},
     {"Thunder", false, kBeamBlows},
     {"Seals", false, kBeamBlows},
     {"Cranes", false, {{4, Slot::SUPER_ATK_2, 4}}},

@@ -31,7 +31,7 @@ GALLERY(SkillBlast) {
 
 GALLERY(SkillTorrent) { Perform(game, 9, Control::Beam, 11); }
 GALLERY(SkillPinwheel) { Perform(game, 0, Control::Beam, 11); }
-GALLERY(SkillChain) { Perform(game, 12, Control::Beam, 10); }
+GALLERY(SkillLance) { Perform(game, 12, Control::Beam, 10); }
 GALLERY(SkillThunder) { Perform(game, 2, Control::Beam, 10); }
 GALLERY(SkillSeals) { Perform(game, 4, Control::Beam, 10); }
 GALLERY(SkillCranes) { Perform(game, 8, Control::Beam, 12); }

@@ -6,8 +6,13 @@
 namespace ember {
 namespace {
 
-constexpr float kPaleness = 0.55f;
 constexpr Color kShade{0.66f, 0.5f, 0.76f, 1};  // Shadows lean towards violet.
+
+// As if overexposed, which turns orange to yellow and blue to cyan where a mix with white would only dull them.
+Color Pale(Color color) {
+  const auto lit = [](float channel) { return Clamp01(channel * 1.3f + 0.24f); };
+  return {lit(color.r), lit(color.g), lit(color.b), 1};
+}
 
 }  // namespace
 
@@ -18,7 +23,7 @@ void Energy::Dye(Node& effect) const {
     const float alpha = graphic->tint.a;
     if (part.tag == "energy") graphic->tint = color.WithAlpha(alpha);
     if (part.tag == "deep") graphic->tint = (color * kShade).WithAlpha(alpha);
-    if (part.tag == "pale" || part.tag == "motif") graphic->tint = Lerp(color, Color{}, kPaleness).WithAlpha(alpha);
+    if (part.tag == "pale" || part.tag == "motif") graphic->tint = Pale(color).WithAlpha(alpha);
     if (Particles* particles = part.tag == "motif" ? part.Get<Particles>() : nullptr) particles->sprite = motif;
   });
 }
