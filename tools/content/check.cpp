@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/fighter_check.h"
 #include "data/config_data_manager.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/resources/resources.h"
@@ -46,7 +47,7 @@ void CheckAudio() {
 
 // A check runs in an engine with no scene, and reports by throwing or by logging errors.
 constexpr void (*kChecks[])() = {
-    CheckTexts, CheckDocuments, CheckTables, CheckSkeletons, CheckTemplates, CheckAudio,
+    CheckTexts, CheckDocuments, CheckTables, CheckSkeletons, CheckTemplates, CheckAudio, CheckFighters,
 };
 
 }  // namespace
