@@ -24,8 +24,9 @@
 #include "battle/lock_input.h"
 #include "battle/map_info.h"
 #include "battle/pause_view.h"
-#include "battle/tutorial_scene.h"
+#include "battle/see_through.h"
 #include "battle/stage_floor.h"
+#include "battle/tutorial_scene.h"
 #include "engine/scene/registry.h"
 
 namespace ember {
@@ -58,6 +59,7 @@ void RegisterBattleComponents(ComponentRegistry& registry) {
   registry.Add<TutorialScene>("TutorialScene");
   registry.Add<Rotate>("Rotate");
   registry.Add<ScrollTexture>("ScrollTexture");
+  registry.Add<SeeThrough>("SeeThrough");
   registry.Add<StageFloor>("StageFloor");
 }
 

@@ -1,15 +1,15 @@
-#include "battle/in_game_manager.h"
+#include "battle/in_game_gui.h"
 #include "driver/fight_setup.h"
 #include "driver/reference_player.h"
-#include "fight/base_character.h"
+#include "driver/sparring.h"
 #include "gallery/gallery.h"
 
 using namespace ember;
 
 namespace {
 
-BaseCharacter& Hero() { return *InGameManager::I().playerP1; }
-BaseCharacter& Rival() { return *InGameManager::I().npcP2; }
+BaseCharacter& Hero() { return Sparring::Hero(); }
+BaseCharacter& Rival() { return Sparring::Foe(); }
 
 void SnapAfter(Gallery& game, float seconds, std::string_view caption) {
   game.Wait(seconds);
@@ -22,20 +22,34 @@ GALLERY(Battle) {
   LoadFight(game, {.heroLevel = 9});
   SnapAfter(game, 1.6f, "1-ready");
   SnapAfter(game, 1.6f, "2-fight");
+  game.Adverts(Driver::AdvertPlan::None);
   game.Until("menuBtn");
-  Rival().SetTraining(true);
-  Hero().SetKI(Hero().maxKI);
-  game.Tap("lockKame");
-  SnapAfter(game, 0.5f, "3-cut-in");
-  Rival().SetTraining(false);
-  SnapAfter(game, 1.4f, "4-beam");
-  game.Wait(2);
   game.Tap("OnPause");
-  SnapAfter(game, 0.6f, "5-pause");
+  SnapAfter(game, 0.6f, "3-pause");
   game.Tap("OnResume");
   ReferencePlayer(game).Fight();
-  SnapAfter(game, 1.6f, "6-knock-out");
-  SnapAfter(game, 2.6f, "7-verdict");
+  SnapAfter(game, 1.6f, "4-knock-out");
+  SnapAfter(game, 2.6f, "5-verdict");
+}
+
+GALLERY(BattleBigMoves) {
+  Sparring bout(game);
+  bout.Begin({.heroLevel = 9});
+  Hero().SetKI(Hero().maxKI);
+  bout.Hit(Control::Beam);
+  SnapAfter(game, 0.5f, "1-cut-in");
+  SnapAfter(game, 1.5f, "2-beam");
+
+  game.Wait(10);
+  bout.StandApart(190, -95);
+  Hero().SetKI(Hero().maxKI);
+  Rival().SetKI(Rival().maxKI);
+  Rival().ChangeState(*Rival().ultimateMoveState);
+  SnapAfter(game, 0.2f, "3-rival");
+  bout.Hit(Control::Beam);
+  game.Until(
+      "a clash", [] { return InGameGUI::I().pushBtn->IsActive(); }, 5);
+  SnapAfter(game, 0.3f, "4-clash");
 }
 
 GALLERY(TeamBattle) {
