@@ -34,7 +34,7 @@ GALLERY(Battle) {
 
 GALLERY(BattleBigMoves) {
   Sparring bout(game);
-  bout.Begin({.heroLevel = 9});
+  bout.Begin({.level = 14, .heroLevel = 9});
   Hero().SetKI(Hero().maxKI);
   bout.Hit(Control::Beam);
   SnapAfter(game, 0.5f, "1-cut-in");
