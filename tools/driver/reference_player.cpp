@@ -91,7 +91,8 @@ bool ReferencePlayer::Defend() {
   const Glimpse seen = Seen();
   const bool close = glm::length(seen.toFoe) < kReach;
   if (IsBigMove(seen.foe)) {
-    seen.beam&& seen.foe == StateID::UltimateMoveStateID ? Tap("KAME") : Hold("BLOCK", 40);
+    const bool canClash = seen.ultra && seen.foe == StateID::UltimateMoveStateID;
+    canClash ? Tap("ULTRA") : Hold("BLOCK", 40);
   } else if (close && seen.foe == StateID::AtkComboStateID && Chance(0.6f)) {
     Chance(0.25f) ? FromCharge("BLOCK") : Hold("BLOCK", 24);
   } else if (!close && seen.foe == StateID::NormalMoveStateID && Chance(0.5f)) {

@@ -34,22 +34,26 @@ GALLERY(Battle) {
 
 GALLERY(BattleBigMoves) {
   Sparring bout(game);
-  bout.Begin({.level = 14, .heroLevel = 9});
+  bout.Begin({.opponents = {34}, .level = 14, .heroLevel = 9});
   Hero().SetKI(Hero().maxKI);
   bout.Hit(Control::Beam);
   SnapAfter(game, 0.5f, "1-cut-in");
   SnapAfter(game, 1.5f, "2-beam");
 
   game.Wait(10);
-  bout.StandApart(190, -95);
-  Hero().SetKI(Hero().maxKI);
   Rival().SetKI(Rival().maxKI);
   Rival().ChangeState(*Rival().ultimateMoveState);
   SnapAfter(game, 0.2f, "3-rival");
-  bout.Hit(Control::Beam);
+
+  game.Wait(6);
+  bout.StandApart(114, -57);
+  Hero().SetKI(Hero().maxKI);
+  bout.Hit(Control::Ultra);
+  game.Wait(0.7f);
+  Rival().ChangeState(*Rival().ultimateMoveState);
   game.Until(
       "a clash", [] { return InGameGUI::I().pushBtn->IsActive(); }, 5);
-  SnapAfter(game, 0.3f, "4-clash");
+  SnapAfter(game, 0.05f, "4-clash");
 }
 
 GALLERY(TeamBattle) {
