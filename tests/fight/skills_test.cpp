@@ -119,7 +119,7 @@ class Skills : public FightTest {
   void Clash() {
     Meet("Lantern", "Torrent", 114);
     Use(Hero(), true);
-    Wait(0.7f);
+    Wait(0.68f);
     Use(Foe(), false);
     Until(
         "the clash", [] { return InGameGUI::I().pushBtn->IsActive(); }, 2);
@@ -143,10 +143,12 @@ TEST_P(EachSkill, HurtsAsDescribedAndAlwaysHandsTheFighterBack) {
     SCOPED_TRACE(attacker->GetNode().name);
     BaseCharacter& target = *attacker->_oppenent;
 
-    Reset(180);
-    Use(*attacker, skill.isUltra);
-    EXPECT_EQ(Wounds(target), Expected(*attacker, skill));
-    ExpectHandedBack(*attacker);
+    for (const float distance : {50.f, 180.f}) {
+      Reset(distance);
+      Use(*attacker, skill.isUltra);
+      EXPECT_EQ(Wounds(target), Expected(*attacker, skill)) << "from " << distance;
+      ExpectHandedBack(*attacker);
+    }
 
     SCOPED_TRACE("after a miss");
     Reset(180);
@@ -214,7 +216,22 @@ TEST_F(Skills, TheDashStaysOnTheStage) {
 TEST_F(Skills, PushingABeamBackToNothingCostsItsOwnerTheClash) {
   Clash();
   const int backlash = Damage(Hero(), Foe().GetHitData(Slot::ULTIMATE_MOVE_LOSE)->dame);
-  for (int tap = 0; tap < 6 && Lost(Foe()) == 0; ++tap) TapAt({0, 0});
+  const auto& beam = *Scenes::I().Root().FindDeep("Torrent")->Get<BoxCollider>();
+  const auto shrinkInAStep = [&] {
+    const float before = beam.size.x;
+    Step();
+    return before - beam.size.x;
+  };
+  const float unaided = shrinkInAStep();
+  EXPECT_GT(unaided, 0);
+  TapAt({0, 0});
+  EXPECT_NEAR(shrinkInAStep() - unaided, 3 * Hero().currentPowerData().ultraMoveData.pushSpeed * Time::kStep, 0.01f);
+
+  while (Lost(Foe()) == 0 && Hero().isStrongSkill) {
+    SendTouch(platform::InputEvent::Kind::TouchDown, {0, 0});
+    SendTouch(platform::InputEvent::Kind::TouchUp, {0, 0});
+    Step();
+  }
   Wait(3);
   EXPECT_EQ(Lost(Foe()), backlash + DamageOf(Hero(), Slot::ULTRA_MOVE));
   EXPECT_EQ(Lost(Hero()), 0);

@@ -22,6 +22,12 @@ void Perform(Gallery& game, int hero, Control move, int stepsPerPicture) {
   Strip(game, stepsPerPicture);
 }
 
+void Suffer(Gallery& game, int opponent, int stepsPerPicture) {
+  FaceOff(game, 0, opponent, 190);
+  Sparring::Foe().ChangeState(*Sparring::Foe().ultraMoveState);
+  Strip(game, stepsPerPicture);
+}
+
 }  // namespace
 
 GALLERY(SkillBlast) {
@@ -47,20 +53,16 @@ GALLERY(SkillBell) { Perform(game, 3, Control::Ultra, 8); }
 GALLERY(SkillGuardian) { Perform(game, 5, Control::Ultra, 9); }
 
 // The computer's skills run the other way.
-GALLERY(SkillMirrored) {
-  FaceOff(game, 0, 19, 190);
-  BaseCharacter& foe = Sparring::Foe();
-  foe.ChangeState(*foe.ultraMoveState);
-  Strip(game, 11);
-}
+GALLERY(SkillMirroredFan) { Suffer(game, 4, 7); }
+GALLERY(SkillMirroredTide) { Suffer(game, 19, 11); }
 
 GALLERY(SkillClash) {
   FaceOff(game, 0, 34, 114).Hit(Control::Ultra);
   BaseCharacter& foe = Sparring::Foe();
-  game.Wait(0.7f);
+  game.Wait(0.63f);
   foe.ChangeState(*foe.ultimateMoveState);
-  game.Wait(0.7f);
-  Strip(game, 3);
+  game.Wait(0.8f);
+  Strip(game, 2);
 }
 
 }  // namespace ember
