@@ -37,7 +37,7 @@ class OpenAlDevice::Source final : public Voice {
     } else {
       stream.emplace(std::move(clip));
       alGenBuffers(kPiecesAhead, pieces.data());
-      Feed();
+      Prime();
     }
     Apply();
   }
@@ -74,8 +74,7 @@ class OpenAlDevice::Source final : public Voice {
     // A stream that stops before its end was starved by a long frame.
     if (!stream) return Release();
     alSourcei(id, AL_BUFFER, 0);
-    piecesUsed = 0;
-    if (!Feed()) return Release();
+    if (!Prime()) return Release();
     alSourceRewind(id);
     Apply();
   }
@@ -87,17 +86,22 @@ class OpenAlDevice::Source final : public Voice {
     return value;
   }
 
-  // Decodes at most one piece, so that no frame pays for more.
-  bool Feed() {
-    ALuint piece = 0;
-    if (piecesUsed < kPiecesAhead) {
-      piece = pieces[piecesUsed++];
-    } else if (Get(AL_BUFFERS_PROCESSED) > 0) {
+  void Queue(ALuint piece) {
+    if (Fill(piece, *stream, kPieceSeconds, settings.loop)) alSourceQueueBuffers(id, 1, &piece);
+  }
+
+  // All the pieces at once, since music tends to begin just before a long frame. Returns whether any was left to play.
+  bool Prime() {
+    for (const ALuint piece : pieces) Queue(piece);
+    return Get(AL_BUFFERS_QUEUED) > 0;
+  }
+
+  void Feed() {
+    for (ALint played = Get(AL_BUFFERS_PROCESSED); played > 0; --played) {
+      ALuint piece = 0;
       alSourceUnqueueBuffers(id, 1, &piece);
+      Queue(piece);
     }
-    if (!piece || !Fill(piece, *stream, kPieceSeconds, settings.loop)) return false;
-    alSourceQueueBuffers(id, 1, &piece);
-    return true;
   }
 
   // There are only so many sources, and a voice may be kept long after it has fallen silent.
@@ -115,7 +119,6 @@ class OpenAlDevice::Source final : public Voice {
   ALuint id = 0;
   std::optional<OggDecoder> stream;
   std::array<ALuint, kPiecesAhead> pieces{};
-  int piecesUsed = 0;
 };
 
 OpenAlDevice::OpenAlDevice() : device(alcOpenDevice(nullptr)) {
