@@ -52,7 +52,8 @@ bool IsUnseen() {
 
 void ShowAlert(const std::string& message) {
   fmt::print(stderr, "{}\n", message);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr) == 0) return;
+  if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_SetWindowTitle(window, message.c_str());
 }
 
 Window::Window(ScreenSize size, bool fullscreen) {

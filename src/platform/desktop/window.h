@@ -12,7 +12,7 @@ union SDL_Event;
 
 namespace ember::platform {
 
-// On standard error, and in a message box if there is a display.
+// On standard error, and in a message box; on a desktop that has none, in the window's title.
 void ShowAlert(const std::string& message);
 
 class Window final {
