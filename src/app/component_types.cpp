@@ -9,6 +9,7 @@
 #include "services/components.h"
 #include "shop/luck/components.h"
 #include "shop/heroes/components.h"
+#include "shop/purchase/components.h"
 #include "shop/rewards/components.h"
 #include "ui/components.h"
 
@@ -28,6 +29,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterBattleComponents(registry);
   RegisterLuckComponents(registry);
   RegisterHeroComponents(registry);
+  RegisterPurchaseComponents(registry);
   RegisterRewardComponents(registry);
 }
 

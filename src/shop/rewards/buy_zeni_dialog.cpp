@@ -60,6 +60,7 @@ const char* VideoLocation(RewardKind kind) {
 void BuyZeniDialog::Bind(Binder& fields) {
   BaseDialog::Bind(fields);
   fields.Child("card", card);
+  fields.Child("flightStart", flightStart);
   fields.Child("btnExit", btnExit);
   fields.Child("btnVideo", btnVideo);
   fields.Child("btnClaim", btnClaim);
@@ -93,7 +94,7 @@ void BuyZeniDialog::OnShown() {
   Start(IEStart());
   if (!std::exchange(isOwed, false)) return;
   PlaySound(MenuSoundIndex::OPEN_CARD_FREE);
-  CreditFlying(reward, location, card->GetNode().WorldPosition());
+  CreditFlying(reward, location, flightStart->WorldPosition());
   card->ShowFragments();
 }
 
@@ -119,7 +120,7 @@ void BuyZeniDialog::OnX2Rward() {
     AddToPreference(kVideosWatchedKey, 1);
     ShowVideoOffer(false);
     PlaySound(MenuSoundIndex::UPGRADE);
-    CreditFlying(extra, source, card->GetNode().WorldPosition());
+    CreditFlying(extra, source, flightStart->WorldPosition());
     card->RaiseAmount(reward.value * multiple);
   });
 }

@@ -24,7 +24,7 @@ class BuyZeniDialog final : public BaseDialog {
   void ShowVideoOffer(bool offered);
 
   Ref<RewardCard> card;
-  Ref<Node> btnExit, btnVideo, btnClaim, objRemaining;
+  Ref<Node> flightStart, btnExit, btnVideo, btnClaim, objRemaining;
   Ref<Text> txtX2, txtRemaining;
 
   Reward reward;
