@@ -16,7 +16,7 @@ void Button::Bind(Binder& fields) {
   fields.Value("pressedScale", pressedScale);
   std::string call;
   fields.Value("onClick", call);
-  handlerName = call.substr(0, call.find('('));
+  handlerName = call;
   if (!call.empty()) fields.ResolveHandler(call, onClick);
 }
 

@@ -21,8 +21,9 @@ void BuyPackDialog::Setup(const DialogParams& params) {
   if (!given) return Close();
   BaseDialog::Setup(params);
   pack = *given;
-  onTime = false;
-  owed = PendingReward(*this, [this] { CreditLines(); });
+  owed = PendingReward(*this, [bought = pack] {
+    for (const Reward& line : bought.listData) Credit(line, bought.location);
+  });
   FillSlots(slots, pack.listData);
 }
 
@@ -33,18 +34,9 @@ void BuyPackDialog::OnShown() {
 
 Routine BuyPackDialog::OnGetReward() {
   co_await RealSeconds(kCreditDelay);
-  onTime = true;
-  owed.Pay();
-}
-
-void BuyPackDialog::CreditLines() const {
-  for (std::size_t k = 0; k < pack.listData.size(); ++k) {
-    if (onTime && k < slots.size()) {
-      CreditFlying(pack.listData[k], pack.location, slots[k]->GetNode().WorldPosition());
-    } else {
-      Credit(pack.listData[k], pack.location);
-    }
-  }
+  if (!owed.HandOver()) co_return;
+  for (std::size_t k = 0; k < pack.listData.size(); ++k)
+    CreditFlying(pack.listData[k], pack.location, k < slots.size() ? slots[k]->GetNode().WorldPosition() : Vec2{0});
 }
 
 }  // namespace ember

@@ -18,12 +18,10 @@ class BuyPackDialog final : public BaseDialog {
 
  private:
   Routine OnGetReward();
-  void CreditLines() const;
 
   std::vector<Ref<CardItem2>> slots;
   BuyPackDialogParams pack;
   PendingReward owed;
-  bool onTime = false;  // Only then is there anybody to watch icons fly.
 };
 
 }  // namespace ember
