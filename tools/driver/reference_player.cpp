@@ -95,6 +95,8 @@ bool ReferencePlayer::Defend() {
     canClash ? Tap("ULTRA") : Hold("BLOCK", 40);
   } else if (close && seen.foe == StateID::AtkComboStateID && Chance(0.6f)) {
     Chance(0.25f) ? FromCharge("BLOCK") : Hold("BLOCK", 24);
+  } else if (!close && glm::length(seen.toFoe) < kFar && seen.foe == StateID::MoveStateID && Chance(0.3f)) {
+    FromCharge("BLOCK");  // A blow is too quick to counter on sight, but the run-up gives it away.
   } else if (!close && seen.foe == StateID::NormalMoveStateID && Chance(0.5f)) {
     Chance(0.5f) ? Hold("BLOCK", 24) : Steer({seen.toFoe.x > 0 ? 0.4f : -0.4f, 1}, 16);
   } else {
