@@ -14,6 +14,8 @@ struct PlayState {
   int LevelSelected = -1;        // Its level within the chapter.
   std::vector<int> ListEnemyId;  // The opponent of each level of the chapter map that was loaded last.
 
+  int IdFromShop = -1;  // The hero that the lucky wheel features when the hero screen leads there.
+
   bool isTutorial = false;    // The tutorial fight's scene exists.
   bool isTutorialUI = false;  // Its lessons are running.
 

@@ -1,0 +1,35 @@
+#include "shop/heroes/hero_texts.h"
+
+#include "core/game_manager.h"
+#include "ui/dialog_manager.h"
+#include "ui/params/message_params.h"
+
+namespace ember {
+
+std::string_view RankName(ERank rank) {
+  std::string_view names = kRankNames;
+  for (int skipped = 0; skipped < ToInt(rank); ++skipped) names.remove_prefix(names.find(' ') + 1);
+  return names.substr(0, names.find(' '));
+}
+
+std::string StatText(int value, std::string_view gain) {
+  return fmt::format("<color=#00e4fe>{}</color> <color=#75FA59>{}</color>", value, gain);
+}
+
+void ShowLevelAndRank(Text& text, Image& badge, int level, int cap, ERank rank) {
+  text.SetText(fmt::format("{} {}/{}", Localized("Heroes.Level"), level + 1, cap));
+  text.tint = GameManager::I().color_Rank.at(ToInt(rank));
+  badge.SetSprite(GameManager::I().spriteRanks.at(ToInt(rank)));
+}
+
+void ShowPrice(Text& text, int price, int balance) {
+  text.SetText(price);
+  text.tint = balance >= price ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1};
+}
+
+void ShowFragmentShortfall(int held, int needed) {
+  const std::string message = Format(LocalizeLabel{"Heroes.NotiValue"}.Resolve(), Localized("Heroes.Fragment"));
+  DialogManager::Show(DialogIndex::MessageShopViewDialog, MessageShopViewDialogParams{held, needed, message});
+}
+
+}  // namespace ember
