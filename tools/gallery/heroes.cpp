@@ -34,16 +34,21 @@ GALLERY(RosterScreen) {
     game.Wait(seconds);
     game.Snap(caption);
   };
+  const auto show = [&](int hero, std::string_view caption) {
+    game.Tap("Jump", hero);
+    game.Wait(1);
+    game.Snap(caption);
+  };
   game.Snap("guide");
   snap("OnUpgradeHero", 0.3f, "level-up");
   game.Wait(2);
-  snap("OnBtnFeature(1)", 0.3f, "feature");
+  snap("OnBtnFeature", 0.3f, "feature");
   game.Wait(2);
-  snap("Jump(1)", 1, "daily-gift");
-  snap("Jump(2)", 1, "locked");
+  show(1, "daily-gift");
+  show(2, "locked");
   snap("OnUnlockByGems", 1.2f, "unlocking");
-  snap("Jump(3)", 1, "mastered");
-  snap("Jump(7)", 1, "tickets");
+  show(3, "mastered");
+  show(7, "tickets");
   snap("OnShowInfoRank", 0.6f, "ranks");
   snap("OnNext", 0.6f, "next-rank");
 }
