@@ -9,6 +9,7 @@
 namespace ember {
 namespace {
 
+constexpr float kSeam = 4;
 constexpr float kRestSize = 105;  // The camera's size for which the stages are laid out.
 
 }  // namespace
@@ -16,6 +17,7 @@ constexpr float kRestSize = 105;  // The camera's size for which the stages are 
 void FollowCamera::Bind(Binder& fields) {
   fields.Required("ratio", ratio);
   fields.Value("depth", depth);
+  if (fields.OptionalChild("Skirt", skirt)) skirtLength = skirt->size.y;
   restScale = GetNode().scale;
   restHeight = GetNode().position.y;
 }
@@ -28,6 +30,7 @@ void FollowCamera::OnLateFrame() {
   const float climb = std::max(eye.y - size * (1 - FloorRoom::kShare), 0.f);
   GetNode().position = {eye.x * ratio, restHeight + climb * depth};
   GetNode().scale = restScale * Lerp(1.f, size / kRestSize, depth);
+  if (skirt) skirt->size.y = std::min(climb * depth / GetNode().scale.y + kSeam, skirtLength);
 }
 
 }  // namespace ember

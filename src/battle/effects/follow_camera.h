@@ -14,6 +14,8 @@ class FollowCamera final : public Component {
 
   float ratio = 0;  // Its share of the camera's x.
   float depth = 0;  // Its share of the camera's climb and zoom.
+  Ref<Node> skirt;  // Hangs below the layer, no further than the climb has lifted it.
+  float skirtLength = 0;
   Vec2 restScale{1};
   float restHeight = 0;
 };
