@@ -6,6 +6,7 @@
 #include "engine/skeleton/portraits.h"
 #include "fight/components.h"
 #include "modes/menu/components.h"
+#include "modes/results/components.h"
 #include "services/components.h"
 #include "shop/luck/components.h"
 #include "shop/heroes/components.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterMenuComponents(registry);
   RegisterFightComponents(registry);
   RegisterBattleComponents(registry);
+  RegisterResultComponents(registry);
   RegisterLuckComponents(registry);
   RegisterHeroComponents(registry);
   RegisterPurchaseComponents(registry);

@@ -73,7 +73,10 @@ void InGameManager::OnDeactivate() {
 
 void InGameManager::InitBattle() {
   GameManager& game = GameManager::I();
-  if (IsTeamFight()) heroes = {game.player, game.player2, game.player3};
+  if (IsTeamFight()) {
+    heroes = {game.player, game.player2, game.player3};
+    opponents = {game.npc, game.npc2, game.npc3};
+  }
   (IsTeamFight() ? game.cachePlayer3vs3 : game.cachePlayerStory) = game.player.Get();
   PlaceMap();
   playerP1 = &CreateFighter(true, currentMap->p1SpawmPoint->WorldPosition());
@@ -102,6 +105,9 @@ void InGameManager::RestoreTeamOrder() {
   game->player = heroes[0];
   game->player2 = heroes[1];
   game->player3 = heroes[2];
+  game->npc = opponents[0];
+  game->npc2 = opponents[1];
+  game->npc3 = opponents[2];
   heroes.clear();  // A team that is picked for the next fight, over the result, must stand.
 }
 
@@ -140,6 +146,8 @@ void InGameManager::OfferRevive() {
   InGameGUI::I().menuBtn->SetActive(false);
   ViewManager::I().ShowRevive();
 }
+
+float InGameManager::ReviveShare() { return TalentValue(ETalent::RECOVER) + 0.3f; }
 
 void InGameManager::Reborn() {
   playerP1->Reborn();

@@ -25,6 +25,8 @@ class InGameManager final : public SceneSingleton<InGameManager> {
   bool pause = false;
   float fightTime = 0;
 
+  static float ReviveShare();  // Of the full health, with which a revived hero rises.
+
   Routine IEStartGame();  // Charge, banner, go.
   void OfferRevive();     // The offer ends in Reborn, or in InGameGUI::ActEndFight.
   void Reborn();
@@ -57,7 +59,7 @@ class InGameManager final : public SceneSingleton<InGameManager> {
   Routine SpawmNewNpc();
 
   Ref<FxSkill> fxSkill;
-  std::vector<int> heroes;  // In the order in which they began; switching rotates the selection.
+  std::vector<int> heroes, opponents;  // In the order in which they began; switching rotates the selection.
   bool decided = false;
 };
 

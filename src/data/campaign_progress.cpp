@@ -26,13 +26,26 @@ CampaignLevel LevelAfter(CampaignLevel won) {
   return won.map + 1 < kChapterCount ? CampaignLevel{0, won.map + 1} : won;
 }
 
-void StoreCampaignWin(int level, int dif, int map) {
+void ReachLevel(CampaignLevel reached, int dif) {
   DataManager& data = DataManager::I();
-  const CampaignLevel next = LevelAfter({level, map});
-  if (dif == 0) Advance(data.MapCurrent, data.LevelCurrent, next);
-  if (dif == 1) Advance(data.MapHardCurrent, data.LevelHardCurrent, next);
-  data.OnUnlockedLevel(next.level, dif, next.map);
-  data.SetCompletedLevel(level, dif, map);
+  if (dif == 0) Advance(data.MapCurrent, data.LevelCurrent, reached);
+  if (dif == 1) Advance(data.MapHardCurrent, data.LevelHardCurrent, reached);
+  data.OnUnlockedLevel(reached.level, dif, reached.map);
+}
+
+void CompleteLevel(const WinCache& win) {
+  DataManager& data = DataManager::I();
+  for (int star = 0; star < kStarsPerLevel; ++star) {
+    if (!win.isStars[star] || data.GetStarLevel(win.level, win.dif, win.map, star) > 0) continue;
+    data.SetStarLevel(win.level, win.dif, win.map, star);
+    data.StarReward += 1;
+  }
+  data.SetCompletedLevel(win.level, win.dif, win.map);
+}
+
+void StoreCampaignWin(int level, int dif, int map) {
+  CompleteLevel({.level = level, .map = map, .dif = dif});
+  ReachLevel(LevelAfter({level, map}), dif);
 }
 
 void CheckWinCache() {
@@ -41,13 +54,8 @@ void CheckWinCache() {
   if (!win.isWin) return;
   data.ClearCacheLevelWin();
   if (!IsInCampaign(win)) return;
-
-  for (int star = 0; star < kStarsPerLevel; ++star) {
-    if (!win.isStars[star] || data.GetStarLevel(win.level, win.dif, win.map, star) > 0) continue;
-    data.SetStarLevel(win.level, win.dif, win.map, star);
-    data.StarReward += 1;
-  }
-  StoreCampaignWin(win.level, win.dif, win.map);
+  CompleteLevel(win);
+  ReachLevel(LevelAfter({win.level, win.map}), win.dif);
 }
 
 }  // namespace ember

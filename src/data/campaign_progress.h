@@ -1,6 +1,8 @@
 // What a won campaign level does to the stored progress.
 #pragma once
 
+#include "data/win_cache.h"
+
 namespace ember {
 
 struct CampaignLevel {
@@ -10,7 +12,13 @@ struct CampaignLevel {
 // The last level of the last chapter is followed by itself.
 CampaignLevel LevelAfter(CampaignLevel won);
 
-// Marks the level completed, unlocks the next and moves that difficulty's pointers up to it. They never go down.
+// Unlocks the level, and moves that difficulty's pointers up to it. They never go down.
+void ReachLevel(CampaignLevel reached, int dif);
+
+// Marks the level completed, and stores those of its stars that are new, adding them to the star bar.
+void CompleteLevel(const WinCache& win);
+
+// Completes the level, without stars, and reaches the next.
 void StoreCampaignWin(int level, int dif, int map);
 
 // Stores the win, and its new stars, that a victory popup was showing when the game ended.

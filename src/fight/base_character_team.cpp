@@ -14,7 +14,6 @@ namespace ember {
 namespace {
 
 constexpr float kFallenSeconds = 1, kEntranceSeconds = 0.4f;
-constexpr float kReviveShare = 0.3f;
 
 bool IsStanding(const BaseCharInfo& member) { return member.hp > 0; }
 
@@ -132,7 +131,7 @@ Routine BaseCharacter::IEDead() {
 }
 
 void BaseCharacter::Reborn() {
-  const float share = TalentValue(ETalent::RECOVER) + kReviveShare;
+  const float share = InGameManager::ReviveShare();
   for (BaseCharInfo& member : baseCharInfos) member.hp = static_cast<int>(share * static_cast<float>(member.maxHP));
   SetHP(currentCharInfo().hp);
   ShowTeamSlots();

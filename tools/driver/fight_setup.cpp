@@ -7,6 +7,7 @@
 #include "core/play_state.h"
 #include "data/config_data_manager.h"
 #include "driver/driver.h"
+#include "fight/base_character.h"
 #include "ui/view_manager.h"
 
 namespace ember {
@@ -42,6 +43,9 @@ void StartFight(Driver& game, const FightSetup& setup) {
   LoadFight(game, setup);
   game.Until("the fight to start", [] { return InGameManager::I().isFighting; });
 }
+
+void WinFight() { InGameManager::I().npcP2->SetHP(0); }
+void LoseFight() { InGameManager::I().playerP1->SetHP(0); }
 
 void UseStage(Driver& game, int stage) {
   game.host.content.Put("templates/Map/Map1.xml", fmt::format(R"(<Node extends="Map/Map{}"/>)", stage));

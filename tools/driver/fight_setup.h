@@ -24,6 +24,10 @@ struct FightSetup {
 void LoadFight(Driver& game, const FightSetup& setup = {});
 void StartFight(Driver& game, const FightSetup& setup = {});
 
+// Decide the running fight at once, by taking all of one fighter's health.
+void WinFight();
+void LoseFight();
+
 // Makes a fight in the first chapter take place on another stage, from 2 to 6. Call it before the launch.
 void UseStage(Driver& game, int stage);
 

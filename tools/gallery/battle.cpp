@@ -11,25 +11,20 @@ namespace {
 BaseCharacter& Hero() { return Sparring::Hero(); }
 BaseCharacter& Rival() { return Sparring::Foe(); }
 
-void SnapAfter(Gallery& game, float seconds, std::string_view caption) {
-  game.Wait(seconds);
-  game.Snap(caption);
-}
-
 }  // namespace
 
 GALLERY(Battle) {
   LoadFight(game, {.heroLevel = 9});
-  SnapAfter(game, 1.6f, "1-ready");
-  SnapAfter(game, 1.6f, "2-fight");
+  game.SnapAfter(1.6f, "1-ready");
+  game.SnapAfter(1.6f, "2-fight");
   game.Adverts(Driver::AdvertPlan::None);
   game.Until("menuBtn");
   game.Tap("OnPause");
-  SnapAfter(game, 0.6f, "3-pause");
+  game.SnapAfter(0.6f, "3-pause");
   game.Tap("OnResume");
   ReferencePlayer(game).Fight();
-  SnapAfter(game, 1.6f, "4-knock-out");
-  SnapAfter(game, 2.6f, "5-verdict");
+  game.SnapAfter(1.6f, "4-knock-out");
+  game.SnapAfter(2.6f, "5-verdict");
 }
 
 GALLERY(BattleBigMoves) {
@@ -37,13 +32,13 @@ GALLERY(BattleBigMoves) {
   bout.Begin({.opponents = {34}, .level = 14, .heroLevel = 9});
   Hero().SetKI(Hero().maxKI);
   bout.Hit(Control::Beam);
-  SnapAfter(game, 0.5f, "1-cut-in");
-  SnapAfter(game, 1.5f, "2-beam");
+  game.SnapAfter(0.5f, "1-cut-in");
+  game.SnapAfter(1.5f, "2-beam");
 
   game.Wait(10);
   Rival().SetKI(Rival().maxKI);
   Rival().ChangeState(*Rival().ultimateMoveState);
-  SnapAfter(game, 0.2f, "3-rival");
+  game.SnapAfter(0.2f, "3-rival");
 
   game.Wait(6);
   bout.StandApart(114, -57);
@@ -53,7 +48,7 @@ GALLERY(BattleBigMoves) {
   Rival().ChangeState(*Rival().ultimateMoveState);
   game.Until(
       "a clash", [] { return InGameGUI::I().pushBtn->IsActive(); }, 5);
-  SnapAfter(game, 0.05f, "4-clash");
+  game.SnapAfter(0.05f, "4-clash");
 }
 
 GALLERY(TeamBattle) {
@@ -64,22 +59,22 @@ GALLERY(TeamBattle) {
   game.Tap("charHubs");
   Hero().SetHP(Hero().maxHP / 5);
   game.Tap("lockUltra");
-  SnapAfter(game, 0.4f, "");
+  game.SnapAfter(0.4f, "");
 }
 
 GALLERY(Stages) {
   for (int stage = 1; stage <= 6; ++stage) {
     if (stage > 1) UseStage(game, stage);
     StartFight(game, {.mode = GameMode::TRANING, .heroes = {2 * stage - 2}, .opponents = {7 * stage}});
-    SnapAfter(game, 1, fmt::format("{}-near", stage));
+    game.SnapAfter(1, fmt::format("{}-near", stage));
     Hero().SetPosition({-380, 32});
     Rival().SetPosition({-30, 300});
-    SnapAfter(game, 0.5f, fmt::format("{}-far", stage));
+    game.SnapAfter(0.5f, fmt::format("{}-far", stage));
     game.beforeStep = [] {
       Hero().SetPosition({250, 220});
       Rival().SetPosition({340, 200});
     };
-    SnapAfter(game, 1, fmt::format("{}-high", stage));
+    game.SnapAfter(1, fmt::format("{}-high", stage));
     game.beforeStep = nullptr;
     game.Quit();
   }

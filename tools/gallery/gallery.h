@@ -37,6 +37,11 @@ class Gallery final : public Driver {
     Shot(taken.back());
   }
 
+  void SnapAfter(float seconds, std::string_view caption = {}) {
+    Wait(seconds);
+    Snap(caption);
+  }
+
   std::vector<std::filesystem::path> taken;
 
  private:

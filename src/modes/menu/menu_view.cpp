@@ -7,6 +7,7 @@
 #include "data/config_data_manager.h"
 #include "data/current_user.h"
 #include "data/data_manager.h"
+#include "data/hero_improvement.h"
 #include "data/save_game_manager.h"
 #include "data/true_time.h"
 #include "engine/base/random.h"
@@ -21,6 +22,7 @@
 #include "services/firebase_remote.h"
 #include "ui/dialog_manager.h"
 #include "ui/messages.h"
+#include "ui/sale_offer.h"
 #include "ui/this_platform.h"
 #include "ui/tutorial/tutorial_view1.h"
 #include "ui/ui_2d_manager.h"
@@ -42,25 +44,6 @@ bool OwnsAllComboPacks() {
   for (int pack = 0; pack < kComboPackCount; ++pack)
     if (!OwnsComboPack(pack)) return false;
   return true;
-}
-
-bool CanImproveSomeHero() {
-  const DataManager& data = DataManager::I();
-  for (int hero = 0; hero < Tables().configHeroData.Count(); ++hero) {
-    const int fragments = data.GetFragment(hero);
-    if (HeroRecord(hero).getUnlocked()) {
-      const Cost cost = UpgradeCosts().GetCostUpgrade(hero).GetCoin();
-      const bool isMoney = cost.currencyType == CurrencyType::ZENIE || cost.currencyType == CurrencyType::GEM;
-      if (fragments >= UpgradeCosts().GetFragmentUpgrade(hero) && isMoney &&
-          data.Balance(cost.currencyType) >= cost.value)
-        return true;
-    } else {
-      const Cost cost = UpgradeCosts().GetFragmentUnlock(hero);
-      if (data.diamond() >= UpgradeCosts().GetGemUnlock(hero).value) return true;
-      if (fragments >= cost.value && HasReached(cost.LevelRequire)) return true;
-    }
-  }
-  return false;
 }
 
 bool IsChestWaiting() {
@@ -235,10 +218,7 @@ void MenuView::OfferSaleIfDue() {
   if (visitCounter <= kVisitsBetweenOffers && (hasOffered || !DataManager::I().isCollectDailyGift)) return;
   hasOffered = true;
   visitCounter = 0;
-  const int offer = GameManager::I().RandomSalePack();
-  DialogManager::Show(offer == 0   ? DialogIndex::PopupRemoveAds
-                      : offer == 1 ? DialogIndex::PopupPackMoney
-                                   : DialogIndex::PackCombo);
+  ShowSaleOffer();
 }
 
 void MenuView::ShowHero() {

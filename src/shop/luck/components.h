@@ -1,4 +1,4 @@
-// The component types of the wheel and the small games of chance.
+// The component types of the wheel, the small games of chance and the refill of lives.
 #pragma once
 
 #include "engine/scene/registry.h"
