@@ -5,6 +5,8 @@
 #include "engine/scene/registry.h"
 #include "engine/skeleton/portraits.h"
 #include "fight/components.h"
+#include "modes/boosters/components.h"
+#include "modes/campaign/components.h"
 #include "modes/menu/components.h"
 #include "modes/results/components.h"
 #include "services/components.h"
@@ -26,6 +28,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterServiceComponents(registry);
   RegisterUiComponents(registry);
   RegisterMenuComponents(registry);
+  RegisterCampaignComponents(registry);
+  RegisterBoosterComponents(registry);
   RegisterFightComponents(registry);
   RegisterBattleComponents(registry);
   RegisterResultComponents(registry);

@@ -11,7 +11,7 @@ GALLERY(Menu) {
 
 GALLERY(MenuVeteran) {
   game.SetPref("campaign.target.map", 3);
-  game.SetPref("hero0.rankuped", 2);
+  game.SetPref("hero0..rankuped", 2);
   game.BootToMenu();
   game.Wait(1);
   game.Snap();

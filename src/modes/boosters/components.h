@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class ComponentRegistry;
+
+void RegisterBoosterComponents(ComponentRegistry& registry);
+
+}  // namespace ember

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class ComponentRegistry;
+
+void RegisterCampaignComponents(ComponentRegistry& registry);
+
+}  // namespace ember
