@@ -48,6 +48,8 @@ void Driver::Home() {
     const auto exit = std::find_if(exits.begin(), exits.end(), CanTap);
     if (exit != exits.end()) {
       Tap(*exit);
+    } else if (IsShown("objHandTutorial")) {
+      Tap("OnSelectLevel(0)");  // The chapter map's guide takes no back key.
     } else {
       Back();
     }

@@ -42,7 +42,9 @@ void PrepareFightView::Bind(Binder& fields) {
 std::vector<PrepareFightView::CharUI> PrepareFightView::BindSide(Binder& fields, std::string_view side) {
   std::vector<CharUI> slots(kTeamSize);
   for (int i = 0; i < kTeamSize; ++i) {
-    const auto bind = [&](std::string_view part, auto& field) { fields.Child(fmt::format("{}{}{}", side, part, i), field); };
+    const auto bind = [&](std::string_view part, auto& field) {
+      fields.Child(fmt::format("{}{}{}", side, part, i), field);
+    };
     bind("Char", slots[i].objChar);
     bind("Skeleton", slots[i].skeletonChar);
     bind("Aura", slots[i].fxHero);
@@ -75,7 +77,8 @@ void PrepareFightView::Setup(const ViewParams& params) {
     if (!fights) continue;
     const HeroDataRecord& hero = HeroRecord(heroes[i]);
     const ConfigFighterRecord& enemy = EnemyRecord(enemies[i]);
-    p1UIs[i].Show(fmt::format("characters/DataAssets/Players/{}", heroes[i]), hero.getSkin(), hero.getRank(), hero.name);
+    p1UIs[i].Show(fmt::format("characters/DataAssets/Players/{}", heroes[i]), hero.getSkin(), hero.getRank(),
+                  hero.name);
     p2UIs[i].Show(fmt::format("characters/DataAssets/Enemys/{}", enemies[i]), enemy.skin_name, enemy.rank,
                   enemy.name_show);
   }

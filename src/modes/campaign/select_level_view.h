@@ -1,4 +1,5 @@
-// The chapter screen: the selected chapter's map, which it holds for one visit, under a header and the star chest's bar.
+// The chapter screen: the selected chapter's map, which it holds for one visit, under a header and the star chest's
+// bar.
 #pragma once
 
 #include "ui/view.h"

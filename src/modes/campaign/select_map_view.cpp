@@ -24,7 +24,8 @@ constexpr int kEasy = 0, kHard = 1;
 // The easy pointer stops at the last chapter, so that one's boss has to be asked for.
 int ChaptersFinishedOnEasy() {
   const DataManager& data = DataManager::I();
-  return data.GetCompletedLevel(kLevelsPerChapter - 1, kEasy, kChapterCount - 1) ? kChapterCount : data.MapCurrent.Get();
+  return data.GetCompletedLevel(kLevelsPerChapter - 1, kEasy, kChapterCount - 1) ? kChapterCount
+                                                                                 : data.MapCurrent.Get();
 }
 
 int LevelsOpen(int dif, int map) {

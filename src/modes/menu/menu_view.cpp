@@ -14,12 +14,12 @@
 #include "engine/base/run.h"
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
-#include "engine/skeleton/skeleton.h"
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/input.h"
 #include "services/ads_manager.h"
 #include "services/firebase_remote.h"
+#include "shop/heroes/hero_ui_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/messages.h"
 #include "ui/sale_offer.h"
@@ -87,9 +87,8 @@ void StartQuickFight() {
 
 void MenuView::Bind(Binder& fields) {
   View::Bind(fields);
+  fields.Child("objHero", objHero);
   fields.Child("heroUI", heroUI);
-  fields.Child("skeletonHero", skeletonHero);
-  fields.Child("skeletonAura", skeletonAura);
   fields.Child("imgRank", imgRank);
   fields.Child("imgHeroes", imgHeroes);
   fields.Child("txtName", txtName);
@@ -179,7 +178,7 @@ void MenuView::Setup(const ViewParams& params) {
   CheckWinCache();
   objTalent->grey = !HasReached(kTalentsLevel);
   objTournamentLock->SetActive(!HasReached(kTournamentLevel));
-  for (Node* feature : {objChest, objShop, objTalent, objConvert, objTounament, heroUI})
+  for (Node* feature : {objChest, objShop, objTalent, objConvert, objTounament, objHero})
     feature->SetActive(!Remote().isLockFeature());
   ShowHero();
 }
@@ -223,10 +222,8 @@ void MenuView::OfferSaleIfDue() {
 
 void MenuView::ShowHero() {
   const HeroDataRecord& hero = HeroRecord(GameManager::I().player);
-  const int rank = ToInt(hero.getRank());
-  skeletonHero->SetSkin(hero.getSkin());
-  skeletonAura->Loop(fmt::format("rank{}", rank));
-  imgRank->SetSprite(GameManager::I().spriteRanks.at(rank));
+  heroUI->OnShow(GameManager::I().player);
+  imgRank->SetSprite(GameManager::I().spriteRanks.at(ToInt(hero.getRank())));
   imgHeroes->SetSprite(hero.OnGetAvatarRankCurrent());
   txtName->SetText(hero.name);
 }

@@ -9,8 +9,8 @@
 
 namespace ember {
 
+class HeroUIManager;
 class Image;
-class Skeleton;
 class Text;
 class TutorialView1;
 
@@ -41,8 +41,8 @@ class MenuView final : public View {
   void OnTalent();
   void OnDailyMission();
 
-  Ref<Node> heroUI;
-  Ref<Skeleton> skeletonHero, skeletonAura;
+  Ref<Node> objHero;
+  Ref<HeroUIManager> heroUI;
   Ref<Image> imgRank, imgHeroes;
   Ref<Text> txtName, txtDailyGift;
   Ref<Node> objChestNote, objOnlineRewardNote, objTalentNote, objUpgradeHeroNote, objSpinNote, OBJ_DAILY_TASK_NOTE;
