@@ -14,6 +14,8 @@
 #include "shop/luck/components.h"
 #include "shop/purchase/components.h"
 #include "shop/rewards/components.h"
+#include "shop/talents/components.h"
+#include "shop/convert/components.h"
 #include "ui/components.h"
 
 namespace ember {
@@ -37,6 +39,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterHeroComponents(registry);
   RegisterPurchaseComponents(registry);
   RegisterRewardComponents(registry);
+  RegisterConvertComponents(registry);
+  RegisterTalentComponents(registry);
 }
 
 }  // namespace
