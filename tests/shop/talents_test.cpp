@@ -9,7 +9,7 @@
 namespace ember {
 namespace {
 
-class Talents : public GameTest {
+class TalentRoulette : public GameTest {
  protected:
   void Open(int coins, int slots, bool guided = false) {
     BootToBareMenu();
@@ -24,7 +24,7 @@ class Talents : public GameTest {
   static int Price() { return Tables().configTalentData.UpgradeCoin(); }
 };
 
-TEST_F(Talents, ARouletteChargesThePriceShownOnceAndRaisesTheTalentItStopsOn) {
+TEST_F(TalentRoulette, ARouletteChargesThePriceShownOnceAndRaisesTheTalentItStopsOn) {
   Open(100000, 2);
   const int price = std::stoi(TextOf("txtCoinUpgrade"));
   for (const char* control : {"OnUpgrade", "OnUpgrade", "OnBack"}) Tap(control);
@@ -39,7 +39,7 @@ TEST_F(Talents, ARouletteChargesThePriceShownOnceAndRaisesTheTalentItStopsOn) {
   }
 }
 
-TEST_F(Talents, APaidRouletteEndsInItsUpgradeWhenTheGameQuits) {
+TEST_F(TalentRoulette, APaidRouletteEndsInItsUpgradeWhenTheGameQuits) {
   Open(100000, 1);
   Tap("OnUpgrade");
   Quit();
@@ -47,14 +47,14 @@ TEST_F(Talents, APaidRouletteEndsInItsUpgradeWhenTheGameQuits) {
   EXPECT_EQ(Data().GetTalentUpgradeCount(), 1);
 }
 
-TEST_F(Talents, WithoutASlotNothingIsCharged) {
+TEST_F(TalentRoulette, WithoutASlotNothingIsCharged) {
   Open(100000, 0);
   Tap("OnUpgrade");
   EXPECT_TRUE(DialogManager::I().HasToolTip());
   EXPECT_EQ(Data().zeni(), 100000);
 }
 
-TEST_F(Talents, TheGuidedUpgradeIsFreeAndTheNextIsNot) {
+TEST_F(TalentRoulette, TheGuidedUpgradeIsFreeAndTheNextIsNot) {
   Open(0, 2, /*guided=*/true);
   ExpectText("txtCoinUpgrade", Localized("Menu.Free"));
   Tap("OnUpgrade");
@@ -64,7 +64,7 @@ TEST_F(Talents, TheGuidedUpgradeIsFreeAndTheNextIsNot) {
   EXPECT_EQ(Data().GetTalentUpgradeCount(), 1);
 }
 
-TEST_F(Talents, TipsAndResultsCountFromTheSameCooldowns) {
+TEST_F(TalentRoulette, TipsAndResultsCountFromTheSameCooldowns) {
   BootToBareMenu();
   EXPECT_EQ(TalentFigure(ETalent::SKILL_SPECIAL, -1), "5s");
   EXPECT_THAT(TalentTip(ETalent::SKILL_SPECIAL), testing::HasSubstr(" 5 "));

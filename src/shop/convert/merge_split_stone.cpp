@@ -11,7 +11,7 @@
 namespace ember {
 namespace {
 
-constexpr int kStoneKinds = 7, kGemsPerKind = 10;
+constexpr int kGemsPerKind = 10;
 
 void Refuse(std::string_view key) {
   PlayClick();
