@@ -3,6 +3,7 @@
 #include "data/current_user.h"
 #include "data/data_manager.h"
 #include "driver/fight_setup.h"
+#include "driver/reference_player.h"
 #include "engine/scene/template.h"
 #include "gallery/gallery.h"
 #include "shop/luck/popup_blueprint.h"
@@ -76,4 +77,17 @@ GALLERY(Blueprint) {
   game.Wait(1);
   game.Tap("OpenCard");
   game.SnapAfter(2.5f);
+}
+
+GALLERY(FirstVictory) {
+  game.Launch();
+  game.Until("TutorialScene");
+  ReferencePlayer(game).Fight();
+  game.Until("PopupWin");
+  game.SnapAfter(2.5f, "1-offer");
+  game.Tap("OnNoThank");
+  game.Until("objTaptap");
+  game.Back();
+  game.Until("Spotlight");
+  game.SnapAfter(1, "2-guide");
 }

@@ -55,8 +55,6 @@ void PopupWin::Bind(Binder& fields) {
   fields.Child("btnNoThank", btnNoThank);
   fields.Child("objIconVideo", objIconVideo);
   fields.Child("objUpgradeHeroNote", objUpgradeHeroNote);
-  fields.Child("tfTablet", tfTablet);
-  fields.Child("tfButton", tfButton);
   fields.Child("tfStars", tfStars);
   fields.Child("tutorialView", tutorialView);
   fields.Handler("OnX2", [this] { OnX2(); });
@@ -92,9 +90,8 @@ void PopupWin::Show() {
   anim->Play("Reward");
 }
 
+// The frame shrinks everything else by itself.
 void PopupWin::FitTablet() {
-  tfTablet->SetScale(0.8f);
-  tfButton->SetScale(0.8f);
   tfStars->SetScale(0.7f);
   tfStars->position = {-100, 40};
 }

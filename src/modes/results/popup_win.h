@@ -53,7 +53,7 @@ class PopupWin final : public ResultPopup {
   Ref<CardItem2> objCoinReward, objGemReward, objScroll, objHeroReward;
   Ref<Text> txtLevel, txtNext, txtXCoin;
   Ref<Button> btnX2, btnNoThank;
-  Ref<Node> objHeroMystery, objIconVideo, objUpgradeHeroNote, tfTablet, tfButton, tfStars;
+  Ref<Node> objHeroMystery, objIconVideo, objUpgradeHeroNote, tfStars;
   Ref<TutorialView1> tutorialView;
 
   int LevelCurrent = 0, MapCurrent = 0, dif = 0;  // Of the fight that was won; the selection has moved on.
