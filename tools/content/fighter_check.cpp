@@ -19,7 +19,8 @@ using Slot = HitDataIndexName;
 
 // Besides those that the animations strike with.
 constexpr Slot kOtherSlots[] = {Slot::COUNTER,         Slot::NORMAL_MOVE,        Slot::ULTIMATE_MOVE_0,
-                                Slot::ULTIMATE_MOVE_1, Slot::ULTIMATE_MOVE_LOSE, Slot::ULTRA_MOVE};
+                                Slot::ULTIMATE_MOVE_1, Slot::ULTIMATE_MOVE_LOSE, Slot::ULTRA_MOVE,
+                                Slot::SUPER_ATK_2};
 
 class FighterCheck {
  public:

@@ -35,6 +35,13 @@ GALLERY(SkillBlast) {
   Strip(game, 5, [&](int step) { step % 20 == 0 ? fight.KeyDown(Control::Blast) : fight.KeyUp(Control::Blast); });
 }
 
+GALLERY(SkillCharge) {
+  Sparring fight = FaceOff(game, 0, 3, 160);
+  Sparring::Hero().SetKI(0);
+  fight.KeyDown(Control::Charge);
+  Strip(game, 4);
+}
+
 GALLERY(SkillTorrent) { Perform(game, 9, Control::Beam, 11); }
 GALLERY(SkillPinwheel) { Perform(game, 0, Control::Beam, 11); }
 GALLERY(SkillLance) { Perform(game, 12, Control::Beam, 10); }
