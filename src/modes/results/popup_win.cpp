@@ -64,6 +64,7 @@ void PopupWin::Bind(Binder& fields) {
   fields.Handler("OnReplay", [this] { OnReplay(); });
   fields.Handler("OnHome", [this] { Leave(ViewIndex::MenuView); });
   fields.Handler("OnUpgrade", [this] { Leave(ViewIndex::ShopView); });
+  fields.Handler("GoSelectMode", [] { GameManager::I().ClearToMenu(ViewIndex::MenuView); });
 }
 
 void PopupWin::Show() {
