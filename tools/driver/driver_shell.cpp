@@ -41,7 +41,7 @@ void Driver::BootToMenu() {
 
 void Driver::Home() {
   constexpr float kStride = 0.8f;  // Long enough for a curtain to fall and lift.
-  const std::vector<std::string_view> exits{"OnHome", "OnNoThank", "OnClose", "btnClose"};
+  const std::vector<std::string_view> exits{"OnHome", "OnExit", "OnOK", "OnNoThank", "OnClose", "btnClose"};
   for (float spent = 0; spent < kPatience; spent += kStride) {
     Wait(kStride);
     if (IsShown("MenuView") && CanTap("OnStartGame")) return;
