@@ -21,8 +21,9 @@ std::string ToJson(const WinCache& cache) {
 WinCache ParseWinCache(std::string_view text) {
   WinCache cache;
   ReadJsonObject(text, [&](const Record& stored) {
-    ReadIndex(stored, "level", cache.level, kLevelsPerChapter);
-    ReadIndex(stored, "map", cache.map, kChapterCount);
+    // Read as they are, so that a win outside the campaign is not taken for one of its first level.
+    stored.Value("level", cache.level);
+    stored.Value("map", cache.map);
     ReadIndex(stored, "dif", cache.dif, kDifficultyCount);
     stored.Value("isWin", cache.isWin);
     const auto stars = stored["isStars"].As<std::vector<bool>>();

@@ -16,6 +16,7 @@
 #include "engine/scene/binder.h"
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
+#include "engine/text/text_case.h"
 #include "engine/ui/input.h"
 #include "services/ads_manager.h"
 #include "services/firebase_remote.h"
@@ -69,7 +70,8 @@ void GoTo(ViewIndex view) {
 }
 
 void WarnLocked(int level, std::string_view featureKey) {
-  ShowMessageWithOption(Localized("Other.WarningFeature", level, 1, Localized(featureKey)), "GO",
+  ShowMessageWithOption(Localized("Other.WarningFeature", level, 1, Localized(featureKey)),
+                        ToUpper(Localized("Heroes.Go")),
                         [] { ViewManager::SwitchBehindCurtain(ViewIndex::SelectMapView); });
 }
 

@@ -39,7 +39,8 @@ TEST_F(Boosters, AFightCostsTheLivesShownAndNeedsThemAll) {
     GameMode mode;
     int dif, cost;
   };
-  for (const Case& c : {Case{GameMode::VERSUS, 0, 5}, Case{GameMode::VERSUS, 1, 7}, Case{GameMode::TOURNAMENT, 0, 20}}) {
+  for (const Case& c :
+       {Case{GameMode::VERSUS, 0, 5}, Case{GameMode::VERSUS, 1, 7}, Case{GameMode::TOURNAMENT, 0, 20}}) {
     GameManager::I().gameMode = c.mode;
     GameManager::I().dif = c.dif;
     Lives() = c.cost - 1;

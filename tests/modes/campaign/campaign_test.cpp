@@ -68,6 +68,23 @@ TEST_F(Campaign, TheMapOpensOnTheCurrentChapterWhenNoneIsSelected) {
   ExpectText("txtLevel", "Level 7-4");
 }
 
+TEST_F(Campaign, TheChapterPackIsOfferedOnceAtEachOfItsPlacesUntilItIsBought) {
+  AddFile("templates/ui/Dialog/PopupPackChap1.xml", R"(<SmallDialog component="RatingDialog"/>)");
+  Prefs().SetInt("buy_pack_chap2", 1);
+  struct Case {
+    int map, level;
+    bool offered;
+  };
+  for (const Case& c : {Case{4, 0, true}, Case{4, 0, false}, Case{4, 5, false}, Case{0, 4, false}, Case{0, 5, true},
+                        Case{0, 6, true}, Case{2, 0, false}}) {
+    PlayState::I().MapSelected = c.map;
+    PlayState::I().LevelSelected = c.level;
+    Enter(ViewIndex::SelectLevelView);
+    EXPECT_EQ(IsShown("PopupPackChap1"), c.offered) << "chapter " << c.map << ", level " << c.level;
+    if (c.offered) Back();
+  }
+}
+
 TEST_F(Campaign, EveryMapHasItsOwnBossesAndOnlyOrdinaryOpponentsBetweenThem) {
   constexpr int kSparringPartner = 34;
   for (int chapter = 0; chapter < kChapterCount; ++chapter) {

@@ -43,6 +43,22 @@ TEST_F(MainMenu, ALockedFeatureSaysWhichLevelOpensItAndLeadsToTheCampaign) {
   }
 }
 
+TEST_F(MainMenu, TheDailyGiftOpensUntilItIsTakenAndAnOfferOnEveryFourthVisit) {
+  for (const char* dialog : {"OnlineAndFreeDialog", "PopupRemoveAds", "PopupPackMoney", "PackCombo"})
+    AddFile(std::string("templates/ui/Dialog/") + dialog + ".xml", R"(<SmallDialog component="RatingDialog"/>)");
+
+  DataManager::I().isCollectDailyGift = false;
+  Revisit();
+  ExpectShown("OnlineAndFreeDialog");
+  Back();
+  DataManager::I().isCollectDailyGift = true;
+  for (int visit = 3; visit <= 8; ++visit) {
+    Revisit();
+    EXPECT_EQ(DialogManager::ShownDialog() != nullptr, visit % 4 == 0) << "visit " << visit;
+    DialogManager::Hide();
+  }
+}
+
 TEST_F(MainMenu, TheBackKeyAsksBeforeLeaving) {
   Back();
   Until("ExitGameDialog");
