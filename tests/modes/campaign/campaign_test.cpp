@@ -13,7 +13,10 @@ namespace {
 
 class Campaign : public GameTest {
  protected:
-  void SetUp() override { BootToMenu(); }
+  void SetUp() override {
+    AddFile("templates/ui/Dialog/PopupPackChap1.xml", R"(<SmallDialog component="RatingDialog"/>)");
+    BootToMenu();
+  }
 
   void Enter(ViewIndex view) {
     ViewManager::SwitchView(ViewIndex::EmptyView);
@@ -69,7 +72,6 @@ TEST_F(Campaign, TheMapOpensOnTheCurrentChapterWhenNoneIsSelected) {
 }
 
 TEST_F(Campaign, TheChapterPackIsOfferedOnceAtEachOfItsPlacesUntilItIsBought) {
-  AddFile("templates/ui/Dialog/PopupPackChap1.xml", R"(<SmallDialog component="RatingDialog"/>)");
   Prefs().SetInt("buy_pack_chap2", 1);
   struct Case {
     int map, level;

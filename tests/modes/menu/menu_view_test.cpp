@@ -11,7 +11,12 @@ namespace {
 
 class MainMenu : public GameTest {
  protected:
-  void SetUp() override { BootToMenu(); }
+  // What the menu opens by itself is replaced by empty dialogs.
+  void SetUp() override {
+    for (const char* dialog : {"OnlineAndFreeDialog", "PopupRemoveAds", "PopupPackMoney", "PackCombo"})
+      AddFile(std::string("templates/ui/Dialog/") + dialog + ".xml", R"(<SmallDialog component="RatingDialog"/>)");
+    BootToMenu();
+  }
 
   void Revisit() {
     ViewManager::SwitchView(ViewIndex::EmptyView);
@@ -44,9 +49,6 @@ TEST_F(MainMenu, ALockedFeatureSaysWhichLevelOpensItAndLeadsToTheCampaign) {
 }
 
 TEST_F(MainMenu, TheDailyGiftOpensUntilItIsTakenAndAnOfferOnEveryFourthVisit) {
-  for (const char* dialog : {"OnlineAndFreeDialog", "PopupRemoveAds", "PopupPackMoney", "PackCombo"})
-    AddFile(std::string("templates/ui/Dialog/") + dialog + ".xml", R"(<SmallDialog component="RatingDialog"/>)");
-
   DataManager::I().isCollectDailyGift = false;
   Revisit();
   ExpectShown("OnlineAndFreeDialog");
