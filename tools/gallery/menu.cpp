@@ -2,7 +2,7 @@
 
 GALLERY(Menu) {
   game.BootToMenu();
-  game.Wait(1);
+  game.Wait(2.5f);
   game.Snap();
   game.Tap("OnStartTournament");
   game.Wait(1);
@@ -13,6 +13,6 @@ GALLERY(MenuVeteran) {
   game.SetPref("campaign.target.map", 3);
   game.SetPref("hero0..rankuped", 2);
   game.BootToMenu();
-  game.Wait(1);
+  game.Wait(2.5f);
   game.Snap();
 }
