@@ -5,17 +5,19 @@
 #include "engine/scene/registry.h"
 #include "engine/skeleton/portraits.h"
 #include "fight/components.h"
+#include "modes/arena/components.h"
 #include "modes/boosters/components.h"
 #include "modes/campaign/components.h"
 #include "modes/menu/components.h"
 #include "modes/results/components.h"
+#include "modes/tournament/components.h"
 #include "services/components.h"
+#include "shop/convert/components.h"
 #include "shop/heroes/components.h"
 #include "shop/luck/components.h"
 #include "shop/purchase/components.h"
 #include "shop/rewards/components.h"
 #include "shop/talents/components.h"
-#include "shop/convert/components.h"
 #include "ui/components.h"
 
 namespace ember {
@@ -35,6 +37,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterFightComponents(registry);
   RegisterBattleComponents(registry);
   RegisterResultComponents(registry);
+  RegisterTournamentComponents(registry);
+  RegisterArenaComponents(registry);
   RegisterLuckComponents(registry);
   RegisterHeroComponents(registry);
   RegisterPurchaseComponents(registry);

@@ -113,8 +113,10 @@ class DataManager final : public SceneSingleton<DataManager> {
   int Get3vs3RewardCount(int map, int dif) const;
 
   // The tournament. A decided round is stored at once.
+  StoredFlag isChampionPaid{"tournament.claimed"};  // For this bracket.
+
   void LoadTournamentData();
-  void ResetTournamentData() { tournamentData.Reset(); }
+  void ResetTournamentData();
   void SaveTournamentData();
   void OnWinTournament();
   void OnLoseTournament();

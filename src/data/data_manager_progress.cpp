@@ -64,6 +64,11 @@ void DataManager::LoadTournamentData() {
   }
 }
 
+void DataManager::ResetTournamentData() {
+  tournamentData.Reset();
+  if (isChampionPaid) isChampionPaid = false;
+}
+
 void DataManager::SaveTournamentData() { Prefs().SetString(kTournamentKey, ToJson(tournamentData)); }
 void DataManager::OnClearTour() { Prefs().SetString(kTournamentKey, ""); }
 

@@ -5,6 +5,7 @@
 #include "engine/text/localization.h"
 #include "ui/dialog_manager.h"
 #include "ui/params/message_params.h"
+#include "ui/view_manager.h"
 
 namespace ember {
 namespace {
@@ -31,6 +32,11 @@ BaseDialog* ShowMessage(std::string text, Action onClose) {
 BaseDialog* ShowMessageWithOption(std::string text, std::string option, Action onOption) {
   return DialogManager::Show(DialogIndex::MessageWithOptionDialog,
                              MessageWithOptionDialogParams{std::move(text), std::move(option), std::move(onOption)});
+}
+
+void ShowLockedFeature(int level, const std::string& feature) {
+  ShowMessageWithOption(Localized("Other.WarningFeature", level, 1, feature), "GO",
+                        [] { ViewManager::SwitchBehindCurtain(ViewIndex::SelectMapView); });
 }
 
 BaseDialog* ShowStore(PopupIapParams::TypePopup tab) {

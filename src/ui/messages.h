@@ -13,6 +13,9 @@ class BaseDialog;
 BaseDialog* ShowMessage(std::string text, Action onClose = {});
 BaseDialog* ShowMessageWithOption(std::string text, std::string option, Action onOption = {});
 
+// Says which level of the first chapter opens `feature`, with a button that leads to the campaign.
+void ShowLockedFeature(int level, const std::string& feature);
+
 // The purchase popup, on one of its tabs.
 BaseDialog* ShowStore(PopupIapParams::TypePopup tab);
 

@@ -42,7 +42,8 @@ void Driver::BootToMenu() {
 void Driver::Home() {
   constexpr float kStride = 0.8f;  // Long enough for a curtain to fall and lift.
   // The lucky cards offer no way out before their free card is turned.
-  const std::vector<std::string_view> exits{"OnHome", "OnExit", "OnOK", "OnNoThank", "OnClose", "btnClose", "btnFree"};
+  const std::vector<std::string_view> exits{"OnHome",     "OnExit",  "OnOK",    "OnNoThank", "OnNothank",
+                                            "objNOThank", "objNext", "OnClose", "btnClose",  "btnFree"};
   for (float spent = 0; spent < kPatience; spent += kStride) {
     Wait(kStride);
     if (IsShown("MenuView") && CanTap("OnStartGame")) return;

@@ -47,6 +47,13 @@ void StartFight(Driver& game, const FightSetup& setup) {
 void WinFight() { InGameManager::I().npcP2->SetHP(0); }
 void LoseFight() { InGameManager::I().playerP1->SetHP(0); }
 
+void WinTeamFight(Driver& game) {
+  game.Until("the victory popup", [&] {
+    if (InGameManager::I().isFighting && InGameManager::I().npcP2->HP() > 0) WinFight();
+    return game.IsShown("PopupWin3vs3");
+  });
+}
+
 void UseStage(Driver& game, int stage) {
   game.host.content.Put("templates/Map/Map1.xml", fmt::format(R"(<Node extends="Map/Map{}"/>)", stage));
 }

@@ -27,6 +27,7 @@ void StartFight(Driver& game, const FightSetup& setup = {});
 // Decide the running fight at once, by taking all of one fighter's health.
 void WinFight();
 void LoseFight();
+void WinTeamFight(Driver& game);  // Knocks out one opponent after another, and runs until the popup is there.
 
 // Makes a fight in the first chapter take place on another stage, from 2 to 6. Call it before the launch.
 void UseStage(Driver& game, int stage);

@@ -18,6 +18,7 @@
 #include "engine/text/text.h"
 #include "engine/text/text_case.h"
 #include "engine/ui/input.h"
+#include "modes/tournament/tournament_entry.h"
 #include "services/ads_manager.h"
 #include "services/firebase_remote.h"
 #include "shop/heroes/hero_ui_manager.h"
@@ -33,7 +34,7 @@ namespace ember {
 namespace {
 
 // Campaign levels to win first.
-constexpr int kTalentsLevel = 5, kTournamentLevel = 10;
+constexpr int kTalentsLevel = 5;
 constexpr int kVisitsBetweenOffers = 3;
 constexpr int kStarterPack = 5;  // Among the combo packs.
 constexpr std::string_view kEpicKeyStage = "epic_key_tutorial";
@@ -67,12 +68,6 @@ void Open(DialogIndex dialog, const DialogParams& params = {}) {
 void GoTo(ViewIndex view) {
   PlayClick();
   ViewManager::SwitchBehindCurtain(view);
-}
-
-void WarnLocked(int level, std::string_view featureKey) {
-  ShowMessageWithOption(Localized("Other.WarningFeature", level, 1, Localized(featureKey)),
-                        ToUpper(Localized("Heroes.Go")),
-                        [] { ViewManager::SwitchBehindCurtain(ViewIndex::SelectMapView); });
 }
 
 // All that is left of the campaign while the features are locked.
@@ -119,7 +114,7 @@ void MenuView::Bind(Binder& fields) {
 
 void MenuView::BindHandlers(Binder& fields) {
   fields.Handler("OnStartGame", [this] { OnStartGame(); });
-  fields.Handler("OnStartTournament", [this] { OnStartTournament(); });
+  fields.Handler("OnStartTournament", Action(EnterTournament));
   fields.Handler("OnTalent", [this] { OnTalent(); });
   fields.Handler("OnDailyMission", [this] { OnDailyMission(); });
   fields.Handler("OnArena", [] {
@@ -179,7 +174,7 @@ void MenuView::Setup(const ViewParams& params) {
 
   CheckWinCache();
   objTalent->grey = !HasReached(kTalentsLevel);
-  objTournamentLock->SetActive(!HasReached(kTournamentLevel));
+  objTournamentLock->SetActive(!IsTournamentOpen());
   for (Node* feature : {objChest, objShop, objTalent, objConvert, objTounament, objHero})
     feature->SetActive(!Remote().isLockFeature());
   ShowHero();
@@ -258,17 +253,9 @@ void MenuView::OnStartGame() {
   GoTo(ViewIndex::SelectMapView);
 }
 
-void MenuView::OnStartTournament() {
-  PlayClick();
-  if (!HasReached(kTournamentLevel)) return WarnLocked(kTournamentLevel, "Tournament.Title");
-  AudioManager::I().StopMusic();
-  GameManager::I().gameMode = GameMode::TOURNAMENT;
-  ViewManager::SwitchBehindCurtain(ViewIndex::TournamentView);
-}
-
 void MenuView::OnTalent() {
   PlayClick();
-  if (!HasReached(kTalentsLevel)) return WarnLocked(kTalentsLevel, "Other.Talents");
+  if (!HasReached(kTalentsLevel)) return ShowLockedFeature(kTalentsLevel, Localized("Other.Talents"));
   DialogManager::Show(DialogIndex::popupTalent, {},
                       [this] { objTalentNote->SetActive(DataManager::I().CanUpgradeTalent()); });
 }

@@ -37,7 +37,6 @@ class MenuView final : public View {
   void OnRefreshItem();
 
   void OnStartGame();
-  void OnStartTournament();
   void OnTalent();
   void OnDailyMission();
 

@@ -2,13 +2,11 @@
 
 #include <memory>
 
-#include "core/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/play_state.h"
+#include "modes/results/result_steps.h"
 #include "services/ads_manager.h"
 #include "services/firebase_analytics_manager.h"
-#include "ui/dialog_manager.h"
-#include "ui/params/booster_params.h"
 
 namespace ember {
 namespace {
@@ -31,13 +29,7 @@ void PopupLose::OnHome() {
 void PopupLose::OnReplay() {
   // The tutorial's fight is no level that could be played again.
   if (PlayState::I().isTutorial) return OnHome();
-  if (!IsTeamFight()) return DefeatPopup::OnReplay();
-  const GameManager& game = GameManager::I();
-  PlayClick();
-  DialogManager::Show(
-      DialogIndex::BoosterDialog3vs3,
-      BoosterDialog3vs3Params{
-          .eType = BoosterDialogParams::EType::REPLAY, .npc = game.npc, .npc2 = game.npc2, .npc3 = game.npc3});
+  IsTeamFight() ? OfferTeamReplay() : DefeatPopup::OnReplay();
 }
 
 }  // namespace ember

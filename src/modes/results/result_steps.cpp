@@ -24,6 +24,15 @@ void OfferReplay(const Component& popup, int level, int map) {
                                                                       .PrevMap = map});
 }
 
+void OfferTeamReplay() {
+  const GameManager& game = GameManager::I();
+  PlayClick();
+  DialogManager::Show(
+      DialogIndex::BoosterDialog3vs3,
+      BoosterDialog3vs3Params{
+          .eType = BoosterDialogParams::EType::REPLAY, .npc = game.npc, .npc2 = game.npc2, .npc3 = game.npc3});
+}
+
 void LeaveResult(const Component& popup, ViewIndex view, std::shared_ptr<const ViewParams> params) {
   GameManager::I().ClearToMenu(view, std::move(params));
   InGameManager::I().ChangeScene();

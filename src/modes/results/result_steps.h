@@ -15,6 +15,7 @@ void OpenResult(const Component& popup, MenuSoundIndex jingle);
 
 // Opens the booster dialog, which charges for the level and starts it again.
 void OfferReplay(const Component& popup, int level, int map);
+void OfferTeamReplay();  // The same through the team pick, against the trio just fought.
 
 // Hides the popup, and leaves the battle for a view of the main scene.
 void LeaveResult(const Component& popup, ViewIndex view, std::shared_ptr<const ViewParams> params = nullptr);
