@@ -15,6 +15,7 @@
 #include "shop/convert/components.h"
 #include "shop/heroes/components.h"
 #include "shop/luck/components.h"
+#include "shop/offers/components.h"
 #include "shop/purchase/components.h"
 #include "shop/rewards/components.h"
 #include "shop/talents/components.h"
@@ -42,6 +43,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterLuckComponents(registry);
   RegisterHeroComponents(registry);
   RegisterPurchaseComponents(registry);
+  RegisterOfferComponents(registry);
   RegisterRewardComponents(registry);
   RegisterConvertComponents(registry);
   RegisterTalentComponents(registry);

@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "core/weighted_draw.h"
+#include "data/combo_packs.h"
 #include "data/config_data_manager.h"
 #include "data/data_manager.h"
 #include "engine/base/random.h"
@@ -116,7 +117,7 @@ int GameManager::RandomTalentID() const {
 
 int GameManager::RandomSalePack() const {
   bool comboLeft = false;
-  for (int pack = 0; pack < kComboPackCount; ++pack) comboLeft = comboLeft || !IsSet(fmt::format("combo.pack{}", pack));
+  for (int pack = 0; pack < kComboPackCount; ++pack) comboLeft = comboLeft || !OwnsComboPack(pack);
   const bool advertsLeft = !IsSet("OnBuyPackRemoveAds") && DataManager::I().totalIapPurchased() <= 0;
   const std::array weights{advertsLeft ? 3 : 0, IsSet("OnBuyPackGem") ? 0 : 3, comboLeft ? 30 : 0};
   return WeightedIndex(weights, Random::Rules().Value()).value_or(-1);

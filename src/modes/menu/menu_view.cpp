@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/play_state.h"
 #include "data/campaign_progress.h"
+#include "data/combo_packs.h"
 #include "data/config_data_manager.h"
 #include "data/current_user.h"
 #include "data/data_manager.h"
@@ -36,11 +37,9 @@ namespace {
 // Campaign levels to win first.
 constexpr int kTalentsLevel = 5;
 constexpr int kVisitsBetweenOffers = 3;
-constexpr int kStarterPack = 5;  // Among the combo packs.
 constexpr std::string_view kEpicKeyStage = "epic_key_tutorial";
 
 bool HasReached(int totalLevel) { return GameManager::I().GetTotalLevel() >= totalLevel; }
-bool OwnsComboPack(int pack) { return Prefs().GetInt(fmt::format("combo.pack{}", pack)) == 1; }
 
 bool OwnsAllComboPacks() {
   for (int pack = 0; pack < kComboPackCount; ++pack)
