@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/game_config.h"
 #include "engine/base/screen.h"
 #include "engine/render/image.h"
 #include "engine/resources/resources.h"
@@ -17,9 +18,9 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kRig = "fighters/fighter";
-constexpr int kHeroes = 14, kEvolutions = 5, kOpponents = 60;
+constexpr int kEvolutions = 5, kOpponents = 60;
 constexpr int kRows = 4;
-constexpr Vec2 kPage{900, 700};
+constexpr Vec2 kPage{1180, 700};
 constexpr Color kPaper{0.36f, 0.31f, 0.61f};
 
 // Pictures rows of cells, some to a page. `fill` gets each cell's node, whose origin is at its floor.
@@ -67,12 +68,14 @@ void AddWithPortrait(Node& cell, const std::string& skin) {
 
 GALLERY(Heroes) {
   game.LaunchWithoutScene();
-  SnapGrid(game, kHeroes, kEvolutions,
-           [](Node& cell, int hero, int step) { AddWithPortrait(cell, fmt::format("h{}_{}", hero, step)); });
+  SnapGrid(game, kHeroCount, kEvolutions, [](Node& cell, int hero, int step) {
+    const std::string skin = fmt::format("h{}_{}", hero, step);
+    if (RigLibrary::I().Get(kRig).rig->HasSkin(skin)) AddWithPortrait(cell, skin);
+  });
 }
 
 GALLERY(Opponents) {
-  constexpr int kColumns = 5;
+  constexpr int kColumns = 6;  // A chapter to a row.
   game.LaunchWithoutScene();
   SnapGrid(game, kOpponents / kColumns, kColumns, [](Node& cell, int row, int column) {
     AddWithPortrait(cell, fmt::format("e{}", row * kColumns + column + 1));

@@ -175,7 +175,7 @@ TEST_F(Skeletons, FightersShareOneRigAndHavePortraits) {
             RigLibrary::I().Get("characters/DataAssets/Enemys/59").rig);
   const Sprite& plain = Resources::I().GetSprite("portraits/h0_0");
   EXPECT_EQ(plain.size, Vec2{128});
-  EXPECT_GT(Resources::I().GetSprite("portraits/h0_4").layers.size(), plain.layers.size());
+  EXPECT_GT(Resources::I().GetSprite("portraits/h0_2").layers.size(), plain.layers.size());
   EXPECT_EQ(Resources::I().FindSprite("portraits/nobody"), nullptr);
 }
 
