@@ -10,7 +10,6 @@
 #include "modes/results/result_steps.h"
 #include "services/firebase_analytics_manager.h"
 #include "ui/pending_reward.h"
-#include "ui/this_platform.h"
 
 namespace ember {
 namespace {
@@ -31,7 +30,6 @@ void PopupWin3vs3::Bind(Binder& fields) {
   fields.Child("objGetCoin", objGetCoin);
   fields.Child("objNothank", objNothank);
   fields.Child("objGroupButton", objGroupButton);
-  fields.Child("tfTablet", tfTablet);
   fields.Handler("OnGetCoin", [this] { OnGetCoin(); });
   fields.Handler("OnNothank", [this] {
     PlayClick();
@@ -47,7 +45,6 @@ void PopupWin3vs3::Show() {
   const int chapter = PlayState::I().MapSelected;
   Analytics().winrate_3v3(chapter, "win");
   OpenResult(*this, MenuSoundIndex::POPUP_WIN);
-  if (ThisPlatform::IsTablet()) tfTablet->SetScale(0.8f);
   beatenTrio->Show({game.npc, game.npc2, game.npc3});
 
   if (!data.GetCompletedMap3vs3(chapter, game.dif)) {

@@ -26,7 +26,7 @@ class PopupWin3vs3 final : public ResultPopup {
   Ref<TrioFigures> beatenTrio;
   Ref<CardItem2> objTicket, objGem, objCoin;
   Ref<Text> txtGetCoin;
-  Ref<Node> objNoGems, objGetCoin, objNothank, objGroupButton, tfTablet;
+  Ref<Node> objNoGems, objGetCoin, objNothank, objGroupButton;
   int _coin = 0;
   VideoOffer video;
 };

@@ -8,7 +8,6 @@
 #include "modes/results/result_steps.h"
 #include "modes/tournament/prize_ladder.h"
 #include "shop/rewards/reward.h"
-#include "ui/this_platform.h"
 
 namespace ember {
 namespace {
@@ -23,14 +22,12 @@ void PopupWinTournament::Bind(Binder& fields) {
   fields.Child("btnX2", objX2);
   fields.Child("objNOThank", objNOThank);
   fields.Child("objNext", objNext);
-  fields.Child("tfTablet", tfTablet);
   fields.Handler("OnX2", [this] { OnX2(); });
   fields.Handler("OnNext", [this] { OnNext(); });
 }
 
 void PopupWinTournament::Show() {
   OpenResult(*this, MenuSoundIndex::POPUP_WIN);
-  tfTablet->SetScale(ThisPlatform::IsTablet() ? 0.8f : 1);
   objX2->SetActive(true);
   objNOThank->SetActive(false);
   objNext->SetActive(false);

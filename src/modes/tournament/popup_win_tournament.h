@@ -21,7 +21,7 @@ class PopupWinTournament final : public WinTournamentPopupBase {
   void OnNext();
 
   Ref<Text> txtCoinReward;
-  Ref<Node> imgCoin, objX2, objNOThank, objNext, tfTablet;
+  Ref<Node> imgCoin, objX2, objNOThank, objNext;
   int coinReward = 0;
   VideoOffer video;
 };

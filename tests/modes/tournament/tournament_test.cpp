@@ -41,6 +41,35 @@ TEST_F(TournamentScreen, HelpsOnceAndOffersTheFightOfTheCurrentRound) {
   EXPECT_EQ(GameManager::I().npc, Data().tournamentData.rounds[1].nodes[1].CharId);
 }
 
+TEST_F(TournamentScreen, EachRoundPaysMoreAndAVideoPaysItAgain) {
+  SetPref("firt.tournament", 1);
+  BootToBareMenu();
+  Visit();
+  struct Round {
+    const char* shown;
+    bool watches;
+    int coinsAfter;
+  };
+  for (const Round& round : {Round{"1000", false, 1000}, Round{"2000", true, 5000}, Round{"3000", false, 8000},
+                             Round{"4000", false, 12000}}) {
+    Tap("OnPlay");
+    Tap("OnNext");
+    Until("menuBtn");
+    WinFight();
+    Until("objNOThank");
+    ExpectText("txtCoinReward", round.shown);
+    if (round.watches) {
+      Tap("OnX2");
+      Until("objNext");
+    }
+    Tap("OnNext");
+    Until("TounamentView");
+    Wait(2);
+    EXPECT_EQ(Data().zeni(), round.coinsAfter);
+  }
+  ExpectShown("objWin");
+}
+
 TEST_F(TournamentScreen, PaysTheChampionOnceForEachBracket) {
   SetPref("firt.tournament", 1);
   BootToBareMenu();
