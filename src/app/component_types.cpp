@@ -16,6 +16,10 @@
 #include "shop/heroes/components.h"
 #include "shop/luck/components.h"
 #include "shop/offers/components.h"
+#include "shop/daily/components.h"
+#include "shop/heroes/components.h"
+#include "shop/luck/components.h"
+#include "shop/missions/components.h"
 #include "shop/purchase/components.h"
 #include "shop/rewards/components.h"
 #include "shop/talents/components.h"
@@ -41,6 +45,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterTournamentComponents(registry);
   RegisterArenaComponents(registry);
   RegisterLuckComponents(registry);
+  RegisterDailyComponents(registry);
+  RegisterMissionComponents(registry);
   RegisterHeroComponents(registry);
   RegisterPurchaseComponents(registry);
   RegisterOfferComponents(registry);

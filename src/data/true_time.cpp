@@ -72,6 +72,11 @@ void TrueTime::OnCreate() {
   Start(CountOnlineSeconds());
 }
 
+// A phone ends a paused game without notice.
+void TrueTime::OnPause(bool paused) {
+  if (paused) OnQuit();
+}
+
 void TrueTime::OnQuit() { Prefs().SetInt(kOnlineSecondsKey, time_get_online_reward); }
 
 Routine TrueTime::RunClock() {

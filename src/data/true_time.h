@@ -28,6 +28,7 @@ class TrueTime final : public SceneSingleton<TrueTime> {
 
  private:
   void OnCreate() override;
+  void OnPause(bool paused) override;
   void OnQuit() override;
   Routine RunClock();
   Routine CountOnlineSeconds();

@@ -10,7 +10,6 @@
 #include "data/data_manager.h"
 #include "data/hero_improvement.h"
 #include "data/save_game_manager.h"
-#include "data/true_time.h"
 #include "engine/base/random.h"
 #include "engine/base/run.h"
 #include "engine/render/image.h"
@@ -22,7 +21,9 @@
 #include "modes/tournament/tournament_entry.h"
 #include "services/ads_manager.h"
 #include "services/firebase_remote.h"
+#include "shop/daily/daily_rules.h"
 #include "shop/heroes/hero_ui_manager.h"
+#include "shop/missions/daily_task_panel.h"
 #include "ui/dialog_manager.h"
 #include "ui/messages.h"
 #include "ui/sale_offer.h"
@@ -51,12 +52,6 @@ bool IsChestWaiting() {
   const CurrentUser& user = CurrentUser::main();
   return !user.commonChestSchedule.IsCounDown() || !user.epicChestSchedule.IsCounDown() ||
          DataManager::I().commonkey() > 0 || DataManager::I().epickey() > 0;
-}
-
-bool IsOnlineRewardWaiting() {
-  if (TrueTime::I().time_get_online_reward >= 240 && DataManager::I().get_online_reward_counter() < 10) return true;
-  const auto taken = [](int gift) { return Prefs().GetInt(fmt::format("daily_freegift_{}", gift)); };
-  return taken(0) <= 4 && taken(1) <= 2 && taken(2) <= 4 && taken(3) <= 4;
 }
 
 void Open(DialogIndex dialog, const DialogParams& params = {}) {
@@ -94,6 +89,7 @@ void MenuView::Bind(Binder& fields) {
   fields.Child("objTalentNote", objTalentNote);
   fields.Child("objUpgradeHeroNote", objUpgradeHeroNote);
   fields.Child("objSpinNote", objSpinNote);
+  fields.Child("OBJ_DAILY_TASK_PANEL", OBJ_DAILY_TASK_PANEL);
   fields.Child("OBJ_DAILY_TASK_NOTE", OBJ_DAILY_TASK_NOTE);
   fields.Child("objSaleHero", objSaleHero);
   fields.Child("objStarterPack", objStarterPack);
@@ -127,8 +123,8 @@ void MenuView::BindHandlers(Binder& fields) {
   fields.Handler("OnHowToPlay", [] { GoTo(ViewIndex::TutorialView); });
   fields.Handler("OnCasino", [] { GoTo(ViewIndex::CasinoView); });
   fields.Handler("OnSetting", [] { Open(DialogIndex::SettingView); });
-  fields.Handler("OnDailyLoginReward", [] { Open(DialogIndex::OnlineAndFreeDialog, OnlineParams{}); });
-  fields.Handler("OnNoelGift", [] { Open(DialogIndex::OnlineAndFreeDialog); });
+  fields.Handler("OnDailyLoginReward", [this] { OpenGifts(OnlineParams{}); });
+  fields.Handler("OnNoelGift", [this] { OpenGifts({}); });
   fields.Handler("OnConvert", [] { Open(DialogIndex::PopupConvert); });
   fields.Handler("OnShowSaleHero", [] { Open(DialogIndex::PackCombo); });
   fields.Handler("OnAdsAchievement", [] { Open(DialogIndex::AchievementDialog); });
@@ -166,7 +162,9 @@ void MenuView::Setup(const ViewParams& params) {
   DataManager& data = DataManager::I();
   SaveGameManager::I().Load();
   data.CheckResetNewDay();
-  OBJ_DAILY_TASK_NOTE->SetActive(false);
+  data.OnDailyQuestUpdate.Subscribe(
+      this, [this] { OBJ_DAILY_TASK_NOTE->SetActive(OBJ_DAILY_TASK_PANEL->ReCheckDailyTask()); });
+  OBJ_DAILY_TASK_NOTE->SetActive(OBJ_DAILY_TASK_PANEL->CheckDailyTask());
   data.UpdateDailyMission(TypeMission::LOGIN);
   ShowHintOrDailyGift();
   if (data.CanUpgradeTalent() && data.GetTalentUpgradeCount() <= 0) Prefs().SetInt("PopupTalent", 1);
@@ -187,7 +185,7 @@ void MenuView::ShowHintOrDailyGift() {
   if (CanImproveSomeHero() && tutorialView->GetState() == TutorialView1::State::Pending) {
     tutorialView->OnShow();
   } else if (!DataManager::I().isCollectDailyGift) {
-    Open(DialogIndex::OnlineAndFreeDialog, OnlineParams{});
+    OpenGifts(OnlineParams{});
   }
 }
 
@@ -206,7 +204,10 @@ void MenuView::WalkedIn() {
   OfferSaleIfDue();
 }
 
-void MenuView::WalkedOut() { DataManager::I().OnItemChange.Unsubscribe(this); }
+void MenuView::WalkedOut() {
+  DataManager::I().OnItemChange.Unsubscribe(this);
+  DataManager::I().OnDailyQuestUpdate.Unsubscribe(this);
+}
 
 void MenuView::OfferSaleIfDue() {
   bool& hasOffered = PlayState::I().isFirstOpen;
@@ -226,7 +227,7 @@ void MenuView::ShowHero() {
 
 void MenuView::OnRefreshItem() {
   objChestNote->SetActive(IsChestWaiting());
-  objOnlineRewardNote->SetActive(IsOnlineRewardWaiting());
+  objOnlineRewardNote->SetActive(IsOnlineRewardWaiting() || AreFreeGiftsWaiting());
   objSpinNote->SetActive(!CurrentUser::main().freeSpinVideoSchedule.IsCounDown());
   objTalentNote->SetActive(DataManager::I().CanUpgradeTalent());
   objUpgradeHeroNote->SetActive(CanImproveSomeHero());
@@ -244,7 +245,10 @@ void MenuView::OnFrame() {
   objSaleHero->SetActive(!OwnsAllComboPacks());
 }
 
-void MenuView::OnBackKey() { DialogManager::Show(DialogIndex::ExitGameDialog); }
+void MenuView::OnBackKey() {
+  if (OBJ_DAILY_TASK_PANEL->IsOpen()) return OBJ_DAILY_TASK_PANEL->Close();
+  DialogManager::Show(DialogIndex::ExitGameDialog);
+}
 
 void MenuView::OnStartGame() {
   GameManager::I().gameMode = GameMode::VERSUS;
@@ -260,8 +264,23 @@ void MenuView::OnTalent() {
 }
 
 void MenuView::OnDailyMission() {
-  PlayClick();
   OBJ_DAILY_TASK_NOTE->SetActive(false);
+  if (OBJ_DAILY_TASK_PANEL->IsOpen()) {
+    PlaySound(MenuSoundIndex::BACK);
+    OBJ_DAILY_TASK_PANEL->Close();
+  } else {
+    PlayClick();
+    OBJ_DAILY_TASK_PANEL->Open();
+  }
+}
+
+// The calendar may give a hero, who is then the player's.
+void MenuView::OpenGifts(const DialogParams& params) {
+  PlayClick();
+  DialogManager::Show(DialogIndex::OnlineAndFreeDialog, params, [this] {
+    ShowHero();
+    OnRefreshItem();
+  });
 }
 
 void MenuView::OnShowChest() {

@@ -9,6 +9,8 @@
 
 namespace ember {
 
+class DailyTaskPanel;
+class DialogParams;
 class HeroUIManager;
 class Image;
 class Text;
@@ -39,12 +41,14 @@ class MenuView final : public View {
   void OnStartGame();
   void OnTalent();
   void OnDailyMission();
+  void OpenGifts(const DialogParams& params);
 
   Ref<Node> objHero;
   Ref<HeroUIManager> heroUI;
   Ref<Image> imgRank, imgHeroes;
   Ref<Text> txtName, txtDailyGift;
   Ref<Node> objChestNote, objOnlineRewardNote, objTalentNote, objUpgradeHeroNote, objSpinNote, OBJ_DAILY_TASK_NOTE;
+  Ref<DailyTaskPanel> OBJ_DAILY_TASK_PANEL;
   Ref<Node> objSaleHero, objStarterPack;
   Ref<Node> objShop, objTalent, objConvert, objChest, objTounament, objTournamentLock;
   Ref<Node> tfShop, tfSetting, tfFreeFighter;

@@ -1,0 +1,73 @@
+#include "shop/daily/online_and_free_dialog.h"
+
+#include "core/audio_manager.h"
+#include "shop/daily/daily_rules.h"
+#include "ui/this_platform.h"
+
+namespace ember {
+namespace {
+
+constexpr int kTabCount = 3;
+constexpr float kTabletScale = 0.8f;
+
+OnlineTab FirstWaitingTab() {
+  if (IsDailyGiftWaiting()) return OnlineTab::DAILY;
+  if (IsOnlineRewardWaiting()) return OnlineTab::ONLINE;
+  return AreFreeGiftsWaiting() ? OnlineTab::FREE : OnlineTab::DAILY;
+}
+
+void ShowPage(BaseDialog& page, bool shown) {
+  page.SetActive(shown);
+  if (!shown) return page.WalkOut();
+  page.Setup({});
+  page.WalkIn();
+}
+
+}  // namespace
+
+void OnlineAndFreeDialog::Bind(Binder& fields) {
+  BaseDialog::Bind(fields);
+  fields.Child("popupDaily", popupDaily);
+  fields.Child("noelGiftDialog", noelGiftDialog);
+  fields.Child("achievementDialog", achievementDialog);
+  fields.Children("toggles", toggles, kTabCount);
+  fields.Child("tfPages", tfPages);
+  fields.Child("objNotiDaily", objNotiDaily);
+  fields.Child("objNotiOnline", objNotiOnline);
+  fields.Child("objNotiFree", objNotiFree);
+  fields.Handler("OnTab", [this](int chosen) { ShowTab(static_cast<OnlineTab>(chosen)); });
+}
+
+void OnlineAndFreeDialog::Setup(const DialogParams& params) {
+  BaseDialog::Setup(params);
+  tfPages->SetScale(ThisPlatform::IsTablet() ? kTabletScale : 1);
+  const auto* request = params.Find<OnlineParams>();
+  tab = request ? request->tab : FirstWaitingTab();
+}
+
+void OnlineAndFreeDialog::WalkIn() {
+  CheckNoti();
+  if (noelGiftDialog->IsActive()) noelGiftDialog->WalkIn();
+}
+
+void OnlineAndFreeDialog::CheckNoti() {
+  objNotiDaily->SetActive(IsDailyGiftWaiting());
+  objNotiOnline->SetActive(IsOnlineRewardWaiting());
+  objNotiFree->SetActive(AreFreeGiftsWaiting());
+}
+
+void OnlineAndFreeDialog::ShowTab(OnlineTab chosen) {
+  PlayClick();
+  tab = chosen;
+  for (int index = 0; index < kTabCount; ++index) toggles[index]->SetActive(index == ToInt(tab));
+  ShowPage(*noelGiftDialog, tab == OnlineTab::ONLINE);
+  ShowPage(*achievementDialog, tab == OnlineTab::FREE);
+  if (tab == OnlineTab::DAILY) {
+    popupDaily->Show(nullptr, nullptr);
+  } else {
+    popupDaily->Back();
+  }
+  CheckNoti();  // Last, since a page may have begun a new day.
+}
+
+}  // namespace ember
