@@ -1,5 +1,4 @@
 #include "data/data_manager.h"
-#include "data/true_time.h"
 #include "gallery/gallery.h"
 #include "ui/dialog_manager.h"
 #include "ui/view_manager.h"
@@ -22,10 +21,9 @@ GALLERY(DailyGifts) {
   game.Back();  // The sale offer.
   game.Wait(1);
   game.Snap("online");
-  ember::TrueTime::I().time_get_online_reward = 240;
   game.Drag({300, 0}, {-100, 0});
   game.Wait(1);
-  game.Snap("online ready");
+  game.Snap("later");
   game.Tap("OnTab(2)");
   game.Wait(1);
   game.Snap("free");

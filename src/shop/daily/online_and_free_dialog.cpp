@@ -1,14 +1,17 @@
 #include "shop/daily/online_and_free_dialog.h"
 
+#include <algorithm>
+
 #include "core/audio_manager.h"
+#include "engine/base/screen.h"
+#include "engine/scene/binder.h"
 #include "shop/daily/daily_rules.h"
-#include "ui/this_platform.h"
 
 namespace ember {
 namespace {
 
 constexpr int kTabCount = 3;
-constexpr float kTabletScale = 0.8f;
+constexpr float kFullWidth = 1200;  // A narrower canvas shrinks the pages: to 0.8 on a tablet.
 
 OnlineTab FirstWaitingTab() {
   if (IsDailyGiftWaiting()) return OnlineTab::DAILY;
@@ -40,7 +43,7 @@ void OnlineAndFreeDialog::Bind(Binder& fields) {
 
 void OnlineAndFreeDialog::Setup(const DialogParams& params) {
   BaseDialog::Setup(params);
-  tfPages->SetScale(ThisPlatform::IsTablet() ? kTabletScale : 1);
+  tfPages->SetScale(std::min(Screen::CanvasSize().x / kFullWidth, 1.0f));
   const auto* request = params.Find<OnlineParams>();
   tab = request ? request->tab : FirstWaitingTab();
 }

@@ -185,7 +185,7 @@ void DailyTaskPanel::OnClaim(int taskIndex) {
   const ConfigDailyMissionRecord& mission = Mission(taskIndex);
   const DailyTaskData progress = data.GetDailyMission(mission.idMission);
   if (progress.number < mission.target) {
-    PlayClick();
+    if (mission.eView != EView::TOURNAMENT) PlayClick();  // That entry has its own click.
     Close();
     return GoTo(mission.eView);
   }

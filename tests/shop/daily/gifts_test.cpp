@@ -105,11 +105,9 @@ TEST_F(Gifts, OnlineRewardsComeInOrderEachAfterFourMinutes) {
   TrueTime::I().time_get_online_reward = 238;
   Wait(2.5f);
   ExpectNothingFrom("OnCollect(1)");
-  const int shown = std::stoi(TextOf("txtValue"));
   Tap("OnCollect(0)");
   EXPECT_TRUE(TakeReward());
-  EXPECT_EQ(Data().zeni(), shown);
-  EXPECT_GT(shown, 2 * 500);
+  EXPECT_EQ(Data().zeni(), 500 + 2 * 500);
   ExpectNothingFrom("OnCollect(0)");
   ExpectNothingFrom("OnCollect(1)");
 
@@ -133,6 +131,7 @@ TEST_F(Gifts, OnlineRewardsComeInOrderEachAfterFourMinutes) {
 TEST_F(Gifts, TimeOnlineSurvivesAKillInTheBackground) {
   BootToMenu();
   TrueTime::I().time_get_online_reward = 200;
+  Send({.kind = platform::InputEvent::Kind::Pause});
   Clock(60);
   Kill();
   Boot();

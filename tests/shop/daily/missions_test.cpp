@@ -34,7 +34,7 @@ TEST_F(Missions, AClaimPaysOnceAndCountsTowardsTheDay) {
   EXPECT_FALSE(TakeReward());
   EXPECT_EQ(Data().zeni(), 7 * Row(TypeMission::LOGIN).reward);
   ExpectHidden("OBJ_DAILY_TASK_NOTE");
-  EXPECT_ANY_THROW(Tap(Button(TypeMission::LOGIN)));
+  ExpectNothingFrom(Button(TypeMission::LOGIN));
 
   Finish(TypeMission::REVIVE);
   ExpectShown("OBJ_DAILY_TASK_NOTE");
