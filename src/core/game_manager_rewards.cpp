@@ -116,8 +116,7 @@ int GameManager::RandomTalentID() const {
 }
 
 int GameManager::RandomSalePack() const {
-  bool comboLeft = false;
-  for (int pack = 0; pack < kComboPackCount; ++pack) comboLeft = comboLeft || !OwnsComboPack(pack);
+  const bool comboLeft = !OwnsAllComboPacks();
   const bool advertsLeft = !IsSet("OnBuyPackRemoveAds") && DataManager::I().totalIapPurchased() <= 0;
   const std::array weights{advertsLeft ? 3 : 0, IsSet("OnBuyPackGem") ? 0 : 3, comboLeft ? 30 : 0};
   return WeightedIndex(weights, Random::Rules().Value()).value_or(-1);

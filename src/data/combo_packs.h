@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/game_config.h"
 #include "engine/resources/preferences.h"
 
 namespace ember {
@@ -13,5 +14,11 @@ inline constexpr int kStarterPack = 5;
 
 inline std::string ComboPackKey(int pack) { return fmt::format("combo.pack{}", pack); }
 inline bool OwnsComboPack(int pack) { return Prefs().GetInt(ComboPackKey(pack)) == 1; }
+
+inline bool OwnsAllComboPacks() {
+  for (int pack = 0; pack < kComboPackCount; ++pack)
+    if (!OwnsComboPack(pack)) return false;
+  return true;
+}
 
 }  // namespace ember

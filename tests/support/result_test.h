@@ -28,13 +28,6 @@ class ResultTest : public GameTest {
 
   static Node& InBattle(std::string_view name) { return *InGameGUI::I().GetNode().FindDeep(name); }
 
-  // Plain dialogs, so that these tests depend on no store.
-  void StandInForOffers() {
-    for (const DialogIndex offer : kOffers)
-      AddFile(fmt::format("templates/ui/Dialog/{}.xml", TemplateNameOf(offer)),
-              R"(<Node extends="ui/Dialog/RatingDialog"/>)");
-  }
-
   static bool IsOnSale() {
     const BaseDialog* dialog = DialogManager::ShownDialog();
     return dialog && std::count(kOffers.begin(), kOffers.end(), dialog->dialogID) > 0;

@@ -42,12 +42,6 @@ constexpr std::string_view kEpicKeyStage = "epic_key_tutorial";
 
 bool HasReached(int totalLevel) { return GameManager::I().GetTotalLevel() >= totalLevel; }
 
-bool OwnsAllComboPacks() {
-  for (int pack = 0; pack < kComboPackCount; ++pack)
-    if (!OwnsComboPack(pack)) return false;
-  return true;
-}
-
 bool IsChestWaiting() {
   const CurrentUser& user = CurrentUser::main();
   return !user.commonChestSchedule.IsCounDown() || !user.epicChestSchedule.IsCounDown() ||
@@ -218,8 +212,9 @@ void MenuView::OfferSaleIfDue() {
 }
 
 void MenuView::ShowHero() {
-  const HeroDataRecord& hero = HeroRecord(GameManager::I().player);
-  heroUI->OnShow(GameManager::I().player);
+  shownHero = GameManager::I().player;
+  const HeroDataRecord& hero = HeroRecord(shownHero);
+  heroUI->OnShow(shownHero);
   imgRank->SetSprite(GameManager::I().spriteRanks.at(ToInt(hero.getRank())));
   imgHeroes->SetSprite(hero.OnGetAvatarRankCurrent());
   txtName->SetText(hero.name);
@@ -241,6 +236,7 @@ void MenuView::OnFrame() {
   } else {
     txtDailyGift->SetText(dailyGiftLabel);
   }
+  if (shownHero != GameManager::I().player) ShowHero();  // A dialog has unlocked one, which selects it.
   objStarterPack->SetActive(!OwnsComboPack(kStarterPack));
   objSaleHero->SetActive(!OwnsAllComboPacks());
 }

@@ -54,6 +54,7 @@ class MenuView final : public View {
   Ref<Node> tfShop, tfSetting, tfFreeFighter;
   Ref<TutorialView1> tutorialView, tutorialKey;
   std::string dailyGiftLabel;
+  int shownHero = 0;
   int visitCounter = 0;  // Since the last sale offer.
 };
 

@@ -13,10 +13,7 @@ namespace {
 
 class Campaign : public GameTest {
  protected:
-  void SetUp() override {
-    AddFile("templates/ui/Dialog/PopupPackChap1.xml", R"(<SmallDialog component="RatingDialog"/>)");
-    BootToMenu();
-  }
+  void SetUp() override { BootToMenu(); }
 
   void Enter(ViewIndex view) {
     ViewManager::SwitchView(ViewIndex::EmptyView);

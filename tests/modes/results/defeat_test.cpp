@@ -66,7 +66,6 @@ TEST_F(Defeat, AStoredRevivalIsSpentOnceAndGivesTheHealthThatWasPromised) {
 }
 
 TEST_F(Defeat, AnOfferComesWithTheSecondOrThirdDefeatAndNeverWithTheFirst) {
-  StandInForOffers();
   StartFight(*this, {.mode = GameMode::TRANING});
   std::set<int> gaps;
   for (int defeat = 0, gap = 1; defeat < 30; ++defeat, ++gap) {

@@ -138,7 +138,6 @@ TEST_F(Victory, AKillBetweenTwoStarsCountsEachOnce) {
 }
 
 TEST_F(Victory, TheSixthPopupOffersASaleUnlessItAsksForARating) {
-  StandInForOffers();
   SetPref("popupwin.counter", 4);
   Win(0, 3);
   Finish();

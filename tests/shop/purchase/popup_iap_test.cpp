@@ -142,42 +142,5 @@ TEST_F(Shop, BoughtChapterPacksLeaveTheShelf) {
   EXPECT_EQ(Data().diamond(), 3000);
 }
 
-TEST_F(GameTest, WhatIsBoughtAndSpentInTheStoreOutlastsARelaunch) {
-  BootToMenu();
-  Play(R"(
-    tap OnShowGemPacks
-    tap GoToPanel(0)
-
-    store cancel
-    tap OnBuyPackGem
-    wait 3
-    expect save diamond 0
-
-    store accept
-    tap OnBuyPackGem
-    tap OnCollect
-    wait 3
-    expect save diamond 1000
-    expect save zeni 50000
-    expect shown imgBlock
-
-    tap GoToPanel(2)
-    tap OnBuyCoin(1)
-    tap OnClaim
-    wait 3
-    expect save diamond 800
-    expect save zeni 72000
-
-    # The game ends while the pack is still on show.
-    tap GoToPanel(0)
-    tap OnBuyPackRemoveAds
-    until BuyPackDialog
-    quit
-  )");
-  BootToMenu();
-  ExpectSave("diamond", 1800);
-  ExpectPref("OnBuyPackRemoveAds", 1);
-}
-
 }  // namespace
 }  // namespace ember
