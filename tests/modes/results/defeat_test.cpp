@@ -77,6 +77,22 @@ TEST_F(Defeat, AnOfferComesWithTheSecondOrThirdDefeatAndNeverWithTheFirst) {
   EXPECT_THAT(gaps, testing::ElementsAre(2, 3));
 }
 
+TEST_F(Defeat, ItsButtonsLeadToTheConversionTheStoreAndTheHeroes) {
+  StartFight(*this, {.mode = GameMode::TRANING});
+  ShowPopup();
+  for (const auto& [button, screen] : {std::pair{"OnShowGemPacks", "TabGems"}, {"OnShowCoinPacks", "TabCoins"}}) {
+    Tap(button);
+    Until(screen);
+    Back();
+  }
+  Prefs().SetInt("PopupConvert", 2);
+  Tap("OnConvert");
+  Until("PopupConvert");
+  Back();
+  Tap("OnUpgrade");
+  Until("ShopView");
+}
+
 TEST_F(Defeat, ExactMeansStartTheGuideButDoNotLightTheBadge) {
   SetPref("popuplose.counter", 2);
   StartFight(*this, {.mode = GameMode::TRANING});
