@@ -11,10 +11,8 @@ namespace {
 
 class MainMenu : public GameTest {
  protected:
-  // What the menu opens by itself is replaced by empty dialogs.
   void SetUp() override {
-    for (const char* dialog : {"OnlineAndFreeDialog", "PopupRemoveAds", "PopupPackMoney", "PackCombo"})
-      AddFile(std::string("templates/ui/Dialog/") + dialog + ".xml", R"(<SmallDialog component="RatingDialog"/>)");
+    AddFile("templates/ui/Dialog/OnlineAndFreeDialog.xml", R"(<SmallDialog component="RatingDialog"/>)");
     BootToMenu();
   }
 

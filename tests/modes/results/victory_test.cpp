@@ -137,6 +137,13 @@ TEST_F(Victory, AKillBetweenTwoStarsCountsEachOnce) {
   EXPECT_EQ(Data().StarReward, 3);
 }
 
+TEST_F(Victory, TheUpgradeButtonLeadsToTheHeroes) {
+  Win(0, 2);
+  Finish();
+  Tap("OnUpgrade");
+  Until("ShopView");
+}
+
 TEST_F(Victory, TheSixthPopupOffersASaleUnlessItAsksForARating) {
   SetPref("popupwin.counter", 4);
   Win(0, 3);
