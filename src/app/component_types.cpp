@@ -11,6 +11,8 @@
 #include "modes/menu/components.h"
 #include "modes/results/components.h"
 #include "modes/tournament/components.h"
+#include "modes/settings/components.h"
+#include "modes/wheel/components.h"
 #include "services/components.h"
 #include "shop/convert/components.h"
 #include "shop/heroes/components.h"
@@ -44,6 +46,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterResultComponents(registry);
   RegisterTournamentComponents(registry);
   RegisterArenaComponents(registry);
+  RegisterWheelComponents(registry);
+  RegisterSettingComponents(registry);
   RegisterLuckComponents(registry);
   RegisterDailyComponents(registry);
   RegisterMissionComponents(registry);

@@ -1,6 +1,9 @@
 #include "core/links.h"
 
+#include <algorithm>
+#include <exception>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -25,12 +28,24 @@ std::string PercentEncoded(std::string_view text) {
   return encoded;
 }
 
+bool checkPackageAppIsPresent(std::string_view package) {
+  try {
+    const std::vector<std::string> installed = CurrentHost().InstalledApps();
+    return std::find(installed.begin(), installed.end(), package) != installed.end();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 void OpenStorePage(std::string_view applicationId) {
   CurrentHost().OpenLink(Format(Settings::Text("storeLink"), PercentEncoded(applicationId)));
 }
 
-void OpenSocialPage() { CurrentHost().OpenLink(Settings::Text("socialLink")); }
+void OpenSocialPage() {
+  const bool hasApp = checkPackageAppIsPresent(Settings::Text("socialAppPackage"));
+  CurrentHost().OpenLink(Settings::Text(hasApp ? "socialAppLink" : "socialLink"));
+}
 
 }  // namespace ember

@@ -7,6 +7,6 @@ namespace ember {
 
 // The identifier may come from the remote settings, so it is encoded into the address.
 void OpenStorePage(std::string_view applicationId);
-void OpenSocialPage();
+void OpenSocialPage();  // In the network's own application, where that is installed.
 
 }  // namespace ember

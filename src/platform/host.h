@@ -104,6 +104,8 @@ class Host {
   virtual void KeepScreenAwake() = 0;
   virtual std::unique_ptr<HttpFetch> Fetch(const HttpRequest& request) = 0;
   virtual void OpenLink(std::string_view url) = 0;
+  // Package identifiers. Neither a desktop nor a browser tells any.
+  virtual std::vector<std::string> InstalledApps() const { return {}; }
   // Tells the player of a failure that the game cannot show itself.
   virtual void Alert(std::string_view message) = 0;
 };

@@ -16,6 +16,7 @@ namespace ember::platform {
 class HeadlessHost final : public Host {
  public:
   LaunchOptions options{.seed = 1};
+  std::vector<std::string> installedApps;
   ScreenSize screen{1280, 720};
   bool keyboard = false;
   std::string language = "en";
@@ -50,6 +51,7 @@ class HeadlessHost final : public Host {
   void KeepScreenAwake() override { keptAwake = true; }
   std::unique_ptr<HttpFetch> Fetch(const HttpRequest& request) override;
   void OpenLink(std::string_view url) override { links.emplace_back(url); }
+  std::vector<std::string> InstalledApps() const override { return installedApps; }
   void Alert(std::string_view message) override { alerts.emplace_back(message); }
 
  private:

@@ -48,8 +48,8 @@ std::optional<RewardKind> KindOf(CurrencyType currency) {
 
 Reward RewardOf(const CardData& card) {
   // In the order of CardData::ItemType.
-  constexpr std::array kKinds{RewardKind::COIN,     RewardKind::GEM,        RewardKind::HERO,
-                              RewardKind::EPIC_KEY, RewardKind::COMMON_KEY, RewardKind::STONE};
+  constexpr std::array kKinds{RewardKind::COIN,       RewardKind::GEM,   RewardKind::HERO,       RewardKind::EPIC_KEY,
+                              RewardKind::COMMON_KEY, RewardKind::STONE, RewardKind::TICKET_SPIN};
   return {kKinds.at(ToInt(card.itemType)), card.value, card.ID};
 }
 

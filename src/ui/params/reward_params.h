@@ -7,7 +7,7 @@
 namespace ember {
 
 struct CardData {
-  enum class ItemType { COIN, GEM, HERO, EPIC_KEY, COMMON_KEY, STONE };
+  enum class ItemType { COIN, GEM, HERO, EPIC_KEY, COMMON_KEY, STONE, TICKET_SPIN };
 
   // These two draw the hero, and the very first card drawn is hero 0's.
   CardData();
@@ -19,6 +19,7 @@ struct CardData {
   void OnSetGemValue(int amount) { Become(ItemType::GEM, amount); }
   void OnSetCommonKeyValue(int amount) { Become(ItemType::COMMON_KEY, amount); }
   void OnSetEpicKeyValue(int amount) { Become(ItemType::EPIC_KEY, amount); }
+  void OnSetTicketValue(int amount) { Become(ItemType::TICKET_SPIN, amount); }
 
   int ID = 0;  // Hero, or kind of stone.
   int value = 0;
