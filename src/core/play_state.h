@@ -15,7 +15,7 @@ struct PlayState {
   std::vector<int> ListEnemyId;  // The opponent of each level of the chapter map that was loaded last.
 
   int IdFromShop = -1;  // The hero that the lucky wheel features when the hero screen leads there.
-  int idTab = 0;  // The tab on which the conversion dialog opens next: convert, merge or split.
+  int idTab = 0;        // The tab on which the conversion dialog opens next: convert, merge or split.
 
   bool isTutorial = false;    // The tutorial fight's scene exists.
   bool isTutorialUI = false;  // Its lessons are running.

@@ -47,7 +47,8 @@ TEST_F(FightInput, ARefusalIsExplained) {
   EXPECT_EQ(Hero().KI(), Hero().maxKI);
 
   KeyDown(Control::Up);
-  Until("the jump", [] { return Hero().Position().y > 50; }, 1);
+  Until(
+      "the jump", [] { return Hero().Position().y > 50; }, 1);
   EXPECT_EQ(NoticeAfter(Control::Beam), "") << "in the air";
   EXPECT_EQ(Hero().KI(), Hero().maxKI);
 }

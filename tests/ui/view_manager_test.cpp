@@ -81,7 +81,8 @@ TEST_F(Views, ALaterSwitchCancelsTheEarlierOneWhereverItStands) {
     Step(frames);
     ViewManager::SwitchView(kB, Say("second"));
     EXPECT_EQ(Current(), kB);
-    EXPECT_THAT(Heard(), testing::AllOf(testing::Not(testing::Contains("first")), testing::Contains("second"))) << frames;
+    EXPECT_THAT(Heard(), testing::AllOf(testing::Not(testing::Contains("first")), testing::Contains("second")))
+        << frames;
     EXPECT_FALSE(ViewManager::I().GetNode().Find("ArcadeView")->IsActive()) << frames;
   }
 }

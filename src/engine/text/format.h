@@ -1,5 +1,5 @@
-// Positional formats as the text tables use them: "{0}", "{1:00}", "{0:0.0}", "{0,5:0.##}", "{0:N0}", "{0:P0}", and "{{"
-// for a brace. A format that is malformed or asks for a missing argument throws a ContentError.
+// Positional formats as the text tables use them: "{0}", "{1:00}", "{0:0.0}", "{0,5:0.##}", "{0:N0}", "{0:P0}", and
+// "{{" for a brace. A format that is malformed or asks for a missing argument throws a ContentError.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The game's texts in every language: tab-separated tables under localisation/, each with a header row of language names
-// and the key in the first column. A key that no table has is logged as an error and shown as it is.
+// The game's texts in every language: tab-separated tables under localisation/, each with a header row of language
+// names and the key in the first column. A key that no table has is logged as an error and shown as it is.
 #pragma once
 
 #include <map>

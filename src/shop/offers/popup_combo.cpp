@@ -59,7 +59,7 @@ void PopupCombo::OnPurchased() {
   if (isShow) OnShow();
 }
 
-void PopupCombo::OnShow() {
+void PopupCombo::OnShow() {  // NOLINT(bugprone-virtual-near-miss)
   listIDPack.clear();
   for (int pack = 0; pack < kComboPackCount; ++pack)
     if (!OwnsComboPack(pack)) listIDPack.push_back(pack);

@@ -21,7 +21,7 @@ class PopupCombo final : public BaseDialog {
   void Bind(Binder& fields) override;
 
  private:
-  void OnShow();
+  void OnShow();  // NOLINT(bugprone-virtual-near-miss): the carousel's build step, not a hook of the base
   int PositionOf(int pack) const;
   void Turn(int step);
   void ShowPage(int position);
