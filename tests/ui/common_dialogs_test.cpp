@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/base/screen.h"
+#include "engine/text/localization.h"
 #include "support/game_test.h"
 #include "ui/dialog_manager.h"
 #include "ui/messages.h"
@@ -80,6 +81,25 @@ TEST_F(EngineTest, ScreensAreToldApartByShape) {
     EXPECT_EQ(ThisPlatform::IsIphoneX(), c.longPhone) << c.screen.width;
     EXPECT_EQ(ThisPlatform::IsTablet(), c.tablet) << c.screen.width;
   }
+}
+
+TEST_F(EngineTest, ALabelRecasesItsTextAndBreaksLinesOnlyWhenAsked) {
+  using Type = LocalizeLabel::TypeText;
+  struct Case {
+    Type type;
+    bool newLine;
+    const char* expected;
+  };
+  for (const Case& c : {Case{Type::AsWritten, false, R"(Not enough {0}!\nWould you like to get more?)"},
+                        Case{Type::AsWritten, true, "Not enough {0}!\nWould you like to get more?"},
+                        Case{Type::abc, true, "not enough {0}!\nwould you like to get more?"},
+                        Case{Type::ABC, true, "NOT ENOUGH {0}!\nWOULD YOU LIKE TO GET MORE?"},
+                        Case{Type::AbcAbc, true, "Not Enough {0}!\nWould You Like To Get More?"}}) {
+    const LocalizeLabel label{"Heroes.NotiValue", c.type, c.newLine};
+    EXPECT_EQ(label.Resolve(), c.expected) << static_cast<int>(c.type);
+  }
+  Localization::I().SetLanguage("VietNam");
+  EXPECT_THAT((LocalizeLabel{"Heroes.NotiValue", Type::ABC}.Resolve()), testing::StartsWith("KHÔNG ĐỦ {0}!\n"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/base/screen.h"
 #include "engine/ui/clip_animation.h"
 #include "gallery/gallery.h"
 
@@ -7,7 +8,14 @@ namespace ember {
 
 GALLERY(Kit) {
   game.LaunchWithoutScene();
-  game.Show("kit/Showcase");
+  // The showcase is laid out on a 16:9 canvas; a narrower screen sees all of it, smaller.
+  Node& showcase = game.Show("kit/Showcase");
+  const Vec2 canvas = Screen::CanvasSize();
+  if (const float width = 720.0f * 16 / 9; canvas.x < width) {
+    showcase.anchorMin = showcase.anchorMax = Vec2{0.5f};
+    showcase.size = {width, canvas.y};
+    showcase.SetScale(canvas.x / width);
+  }
   game.Wait(1);
   game.Snap();
 }
