@@ -1,9 +1,11 @@
 #include <string>
+#include <thread>
 
 #include "core/scene_index.h"
 #include "driver/loopback_server.h"
 #include "engine/scene/scenes.h"
 #include "services/ads_manager.h"
+#include "services/firebase_analytics_manager.h"
 #include "services/firebase_remote.h"
 #include "support/game_test.h"
 
@@ -51,6 +53,21 @@ TEST_F(RemoteSettings, TheGamePlaysOnItsDefaultsWithoutAGoodAnswer) {
     EXPECT_EQ(Remote().xCoin_Win(), 200) << url;
     Quit();
   }
+}
+
+// The answer comes in on the fetch's own thread, but nothing of the game sees it until a frame takes it over.
+TEST_F(RemoteSettings, ServedValuesArriveOnlyWithAFrame) {
+  const LoopbackServer server(R"({"xcoin_win": 350})", 200, 300ms);
+  UseAddress(server.Url());
+  Launch();
+  Until("the start of the fetch", [] { return Analytics().IsInit; });
+  ASSERT_FALSE(Remote().IsInit);
+  std::this_thread::sleep_for(1s);
+  EXPECT_FALSE(Remote().IsInit);
+  EXPECT_EQ(Remote().xCoin_Win(), 200);
+  Step();
+  EXPECT_TRUE(Remote().IsInit);
+  EXPECT_EQ(Remote().xCoin_Win(), 350);
 }
 
 TEST_F(RemoteSettings, ASilentServerHoldsUpNeitherFramesNorTheQuit) {
