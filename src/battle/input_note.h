@@ -17,6 +17,7 @@ class InputNote final : public SceneSingleton<InputNote> {
   Ref<CoolDownSkill> coolDownKame, coolDownUltra;
 
   void ShowNoti(std::string_view text);
+  void ClearNotices() const { tfNotices->DestroyChildren(); }
   void SetIconSkill();  // For the hero who is selected.
 
   void Bind(Binder& fields) override;

@@ -1,6 +1,7 @@
 #include "battle/tutorial_scene.h"
 
 #include "battle/in_game_manager.h"
+#include "battle/input_note.h"
 #include "core/play_state.h"
 #include "engine/resources/preferences.h"
 #include "engine/scene/binder.h"
@@ -79,6 +80,7 @@ void TutorialScene::UnlockUIObj(const TutObj& obj) {
     ScaleTo(*obj.control, 1, kRevealSeconds).With(Ease::OutBack);
   }
   objLock->SetActive(true);
+  InputNote::I().ClearNotices();  // They rise where the lesson's words stand.
   txtLesson->SetText(Localized("Tutorial.Lesson", ++lesson, kLessons));
   fxObj->Show(*obj.control, CurrentHost().HasKeyboard() ? obj.key + "Keys" : obj.key);
 }

@@ -1,5 +1,6 @@
 #include "battle/in_game_manager.h"
 #include "core/play_state.h"
+#include "engine/text/localization.h"
 #include "fight/base_character.h"
 #include "support/game_test.h"
 
@@ -17,6 +18,21 @@ TEST_F(Tutorial, OnlyTheControlOfTheLessonWorks) {
   }
   ExpectText("txtLesson", "Lesson 1/8");
   ExpectHidden("tfATK");
+}
+
+TEST_F(Tutorial, TheLessonSaysWhatToDoWithTheControlsAtHand) {
+  struct Case {
+    bool keyboard;
+    const char* words;
+  };
+  for (const Case& c : {Case{false, "Tutorial.Move"}, Case{true, "Tutorial.MoveKeys"}}) {
+    host.keyboard = c.keyboard;
+    Boot();
+    Until("Spotlight");
+    ExpectText("txtMessage", Localized(c.words));
+    Quit();
+    host.memory.values.clear();
+  }
 }
 
 TEST_F(Tutorial, TheLessonsLeadToAFightThatIsWonAndArmTheGuides) {

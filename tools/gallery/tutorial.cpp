@@ -37,6 +37,15 @@ GALLERY(Lessons) {
   game.Snap("for-real");
 }
 
+// On a keyboard the lessons name the keys, and the controls show them.
+GALLERY(LessonsOnKeys) {
+  game.host.keyboard = true;
+  game.Boot();
+  game.Until("Spotlight");
+  game.Wait(0.5f);
+  game.Snap("move");
+}
+
 GALLERY(HowToPlay) {
   game.BootToBareMenu();
   ViewManager::SwitchView(ViewIndex::TutorialView);

@@ -67,6 +67,17 @@ TEST_F(MainMenu, TheBackKeyAsksBeforeLeaving) {
   EXPECT_TRUE(IsRunning());
 }
 
+TEST_F(MainMenu, TheKeySixOpensTheTalentsOnlyForADeveloper) {
+  for (const bool developer : {false, true}) {
+    Quit();
+    host.options.developer = developer;
+    BootToMenu();
+    Press(platform::Key{'6'});
+    Wait(0.5f);
+    EXPECT_EQ(IsShown("PopupTalent"), developer) << "developer " << developer;
+  }
+}
+
 TEST_F(MainMenu, BadgesAndOffersFollowWhatThePlayerHolds) {
   CurrentUser::main().commonChestSchedule.OnResetTimer();
   CurrentUser::main().epicChestSchedule.OnResetTimer();

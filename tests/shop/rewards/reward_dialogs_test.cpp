@@ -30,7 +30,14 @@ class RewardDialogs : public GameTest {
       Quit();
       BootToBareMenu();
     };
-    return {{"back", [this] { Back(); }}, {"quit", relaunch}};
+    // A phone may end a paused game without a word.
+    const Action pauseAndKill = [this] {
+      Send({.kind = platform::InputEvent::Kind::Pause});
+      Step();
+      Kill();
+      BootToBareMenu();
+    };
+    return {{"back", [this] { Back(); }}, {"quit", relaunch}, {"pause", pauseAndKill}};
   }
 };
 
