@@ -75,8 +75,10 @@ TEST_F(Arena, SuggestsTheNextTrioAndKeepsTheLaterOnesLocked) {
 
 TEST_F(Arena, AFightTakesThreeHeroesAndTwentyLives) {
   Open(kLevelsPerChapter);
+  Data().OnLoseTournament();  // A bracket that is over has no round to name.
   Unlock({1});
   Tap("OnNext3vs3");
+  ExpectText("txtTitle", "PICK YOUR TEAM");
   EXPECT_EQ(MessageAfter("OnNext"), "Unlock 3 heroes to play!");
   Unlock({2});
   Back();

@@ -96,6 +96,21 @@ TEST_F(LuckyWheel, FiveWatchedVideosADaySpinItWithACooldownBetween) {
   ExpectText("txtRemaining", "5/5");
 }
 
+TEST_F(LuckyWheel, TheVideoCooldownOutlastsARelaunchAndAClockSetBack) {
+  Open();
+  Tap("AdsSpin");
+  Collect();
+  Kill();
+  Clock(-3600);
+  Open();
+  ExpectHidden("AdsSpin");
+  EXPECT_THAT(TextOf("txtTimeCountdown"), testing::StartsWith("01:00:"));
+  ExpectText("txtRemaining", "1/5");
+  Clock(3600 + 60);
+  Wait(1);
+  ExpectShown("AdsSpin");
+}
+
 TEST_F(LuckyWheel, TenDrawsPayTicketsAndNeverFragments) {
   int tickets = 0;
   for (int round = 0; round < 5; ++round) {
