@@ -50,7 +50,7 @@ constexpr int kDialogOrder = 300;
 GALLERY(OfferOlder) {
   game.BootToBareMenu();
   for (const std::string name : {"BuyComboPack1Dialog", "BuyComboPack2Dialog", "BuyPoorComboPack1Dialog",
-                                  "BuyPoorComboPack2Dialog", "BuyFighterPackDialog"}) {
+                                 "BuyPoorComboPack2Dialog", "BuyFighterPackDialog"}) {
     Node& shown = game.Show("ui/Dialog/" + name);
     Node& stage = *shown.Parent();
     stage.order = kDialogOrder;
