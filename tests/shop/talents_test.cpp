@@ -39,12 +39,23 @@ TEST_F(TalentRoulette, ARouletteChargesThePriceShownOnceAndRaisesTheTalentItStop
   }
 }
 
-TEST_F(TalentRoulette, APaidRouletteEndsInItsUpgradeWhenTheGameQuits) {
-  Open(100000, 1);
+TEST_F(TalentRoulette, APaidRouletteEndsInItsUpgradeWhenTheDialogIsClosedOrTheGameQuits) {
+  Open(100000, 2);
+  int paid = std::stoi(TextOf("txtCoinUpgrade"));
+  Tap("OnUpgrade");
+  DialogManager::ShownDialog()->Close();
+  EXPECT_EQ(Data().GetTalentUpgradeCount(), 1);
+  Wait(15);
+  EXPECT_EQ(Data().GetTalentUpgradeCount(), 1);
+
+  DialogManager::Show(DialogIndex::popupTalent);
+  Wait(0.5f);
+  paid += std::stoi(TextOf("txtCoinUpgrade"));
   Tap("OnUpgrade");
   Quit();
   BootToBareMenu();
-  EXPECT_EQ(Data().GetTalentUpgradeCount(), 1);
+  EXPECT_EQ(Data().GetTalentUpgradeCount(), 2);
+  EXPECT_EQ(Data().zeni(), 100000 - paid);
 }
 
 TEST_F(TalentRoulette, WithoutASlotNothingIsCharged) {
