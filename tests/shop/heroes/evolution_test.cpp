@@ -13,6 +13,8 @@ using Evolution = HeroesTest;
 TEST_F(Evolution, TakesGemsAndFragmentsAndAsksForTheGemsFirst) {
   Open();
   Tap("OnRankup");
+  ExpectText("txtGemRequire", "400");
+  ExpectText("txtStoneRequire", "10");
   ExpectRefusal("btnPay", {.gems = 399, .fragments = 9}, "Gems");
   ExpectRefusal("btnPay", {.gems = 400, .fragments = 9}, "Fragments");
   SetWallet({.gems = 401, .fragments = 12});
