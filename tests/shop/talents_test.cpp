@@ -39,7 +39,7 @@ TEST_F(TalentRoulette, ARouletteChargesThePriceShownOnceAndRaisesTheTalentItStop
   }
 }
 
-TEST_F(TalentRoulette, APaidRouletteEndsInItsUpgradeWhenTheDialogIsClosedOrTheGameQuits) {
+TEST_F(TalentRoulette, APaidRouletteEndsInItsUpgradeWhenTheDialogIsClosedOrTheGameQuitsOrIsKilled) {
   Open(100000, 2);
   int paid = std::stoi(TextOf("txtCoinUpgrade"));
   Tap("OnUpgrade");
@@ -55,6 +55,18 @@ TEST_F(TalentRoulette, APaidRouletteEndsInItsUpgradeWhenTheDialogIsClosedOrTheGa
   Quit();
   BootToBareMenu();
   EXPECT_EQ(Data().GetTalentUpgradeCount(), 2);
+  EXPECT_EQ(Data().zeni(), 100000 - paid);
+
+  // Its price and its upgrade are stored together.
+  Data().talentData.upgradeSlot = 3;
+  DialogManager::Show(DialogIndex::popupTalent);
+  Wait(0.5f);
+  paid += std::stoi(TextOf("txtCoinUpgrade"));
+  Tap("OnUpgrade");
+  Wait(2);
+  Kill();
+  BootToBareMenu();
+  EXPECT_EQ(Data().GetTalentUpgradeCount(), 3);
   EXPECT_EQ(Data().zeni(), 100000 - paid);
 }
 
