@@ -39,12 +39,35 @@ TEST_F(TalentRoulette, ARouletteChargesThePriceShownOnceAndRaisesTheTalentItStop
   }
 }
 
-TEST_F(TalentRoulette, APaidRouletteEndsInItsUpgradeWhenTheGameQuits) {
-  Open(100000, 1);
+TEST_F(TalentRoulette, APaidRouletteEndsInItsUpgradeWhenTheDialogIsClosedOrTheGameQuitsOrIsKilled) {
+  Open(100000, 2);
+  int paid = std::stoi(TextOf("txtCoinUpgrade"));
+  Tap("OnUpgrade");
+  DialogManager::ShownDialog()->Close();
+  EXPECT_EQ(Data().GetTalentUpgradeCount(), 1);
+  Wait(15);
+  EXPECT_EQ(Data().GetTalentUpgradeCount(), 1);
+
+  DialogManager::Show(DialogIndex::popupTalent);
+  Wait(0.5f);
+  paid += std::stoi(TextOf("txtCoinUpgrade"));
   Tap("OnUpgrade");
   Quit();
   BootToBareMenu();
-  EXPECT_EQ(Data().GetTalentUpgradeCount(), 1);
+  EXPECT_EQ(Data().GetTalentUpgradeCount(), 2);
+  EXPECT_EQ(Data().zeni(), 100000 - paid);
+
+  // Its price and its upgrade are stored together.
+  Data().talentData.upgradeSlot = 3;
+  DialogManager::Show(DialogIndex::popupTalent);
+  Wait(0.5f);
+  paid += std::stoi(TextOf("txtCoinUpgrade"));
+  Tap("OnUpgrade");
+  Wait(2);
+  Kill();
+  BootToBareMenu();
+  EXPECT_EQ(Data().GetTalentUpgradeCount(), 3);
+  EXPECT_EQ(Data().zeni(), 100000 - paid);
 }
 
 TEST_F(TalentRoulette, WithoutASlotNothingIsCharged) {

@@ -43,3 +43,21 @@ GALLERY(OfferSingles) {
   SnapDialog(game, "older-starter", DialogIndex::BuyStarterPackDialog);
   SnapDialog(game, "older-winter", DialogIndex::NoelPackDialog);
 }
+
+constexpr int kDialogOrder = 300;
+
+// These have no index: each is shown alone, where the dialogs stand.
+GALLERY(OfferOlder) {
+  game.BootToBareMenu();
+  for (const std::string name : {"BuyComboPack1Dialog", "BuyComboPack2Dialog", "BuyPoorComboPack1Dialog",
+                                 "BuyPoorComboPack2Dialog", "BuyFighterPackDialog"}) {
+    Node& shown = game.Show("ui/Dialog/" + name);
+    Node& stage = *shown.Parent();
+    stage.order = kDialogOrder;
+    auto* dialog = shown.Get<BaseDialog>();
+    dialog->Setup({});
+    dialog->WalkIn();
+    game.SnapAfter(1, name);
+    stage.Destroy();
+  }
+}

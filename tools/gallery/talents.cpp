@@ -23,6 +23,16 @@ GALLERY(Talents) {
   game.Snap("tip");
 }
 
+// A first slot and no upgrade yet: the menu sends the player to the guided, free roulette.
+GALLERY(TalentsGuide) {
+  game.SetPref("campaign.target.level", 8);
+  game.SetPref("vessane.talen.data", "{\"upgradeSlot\": 1}");
+  game.BootToMenu();
+  game.Tap("OnTalent");
+  game.Wait(1);
+  game.Snap();
+}
+
 GALLERY(Conversion) {
   game.BootToMenu();
   DataManager::I().EarnStone(1, 3, "cheat");

@@ -69,7 +69,7 @@ void PopupTalent::OnBack() {
 
 // The guide can end without the button being pressed, and the price is then due again.
 void PopupTalent::OnFrame() {
-  if (shownFree != tutorial->isTutorialRunning()) LoadUpgrade();
+  if (!isSpin && shownFree != tutorial->isTutorialRunning()) LoadUpgrade();
 }
 
 void PopupTalent::LoadUpgrade() {
@@ -105,11 +105,12 @@ void PopupTalent::OnUpgrade() {
   }
 }
 
+// The upgrade is stored at once, with its price, so that nothing can part them; the roulette only shows it.
 void PopupTalent::OnRandomTalent() {
   SetSpinning(true);
   const int targetId = GameManager::I().RandomTalentID();
-  const ETalent talent = talentNodes.at(targetId)->talent;
-  Start(IESpin(targetId, PendingReward(*this, [talent] { DataManager::I().UpgradeTalent(talent); })));
+  DataManager::I().UpgradeTalent(talentNodes.at(targetId)->talent);
+  Start(IESpin(targetId));
   Start(PlaySounSpin());
 }
 
@@ -130,7 +131,7 @@ Routine PopupTalent::Advance(float pause) {
   co_await Seconds(pause);
 }
 
-Routine PopupTalent::IESpin(int targetId, PendingReward upgrade) {
+Routine PopupTalent::IESpin(int targetId) {
   const float change = (spinMaxTime - spinMinTime) / kTalentCount;
   lit = kTalentCount - 1;
   for (int step = 0; step < kTalentCount; ++step) co_await Advance(spinMaxTime - change * static_cast<float>(step));
@@ -142,7 +143,6 @@ Routine PopupTalent::IESpin(int targetId, PendingReward upgrade) {
     target.Light(blink % 2 == 1);
     co_await Seconds(spinMinTime);
   }
-  upgrade.Pay();
   target.OnUpgrade();
   ShowTalentUpgrade(target);
   co_await Seconds(kResultSeconds);

@@ -1,5 +1,5 @@
 // The nine talents that all heroes share. An upgrade costs coins and a slot earned in the campaign, and a roulette
-// picks the talent. A roulette that has started ends in its upgrade, whatever becomes of the dialog.
+// picks the talent. The upgrade is stored with its price, before the roulette shows which talent it raised.
 #pragma once
 
 #include <vector>
@@ -7,7 +7,6 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "ui/base_dialog.h"
-#include "ui/pending_reward.h"
 
 namespace ember {
 
@@ -33,7 +32,7 @@ class PopupTalent final : public BaseDialog {
   void OnRandomTalent();
   void SetSpinning(bool spinning);
   void ShowTalentUpgrade(const TalentNode& node);
-  Routine IESpin(int targetId, PendingReward upgrade);
+  Routine IESpin(int targetId);
   Routine PlaySounSpin();
   Routine Advance(float pause);
 

@@ -1,5 +1,6 @@
 #include "shop/heroes/heroes_test.h"
 
+#include "engine/text/text_case.h"
 #include "ui/dialog_manager.h"
 #include "ui/messages.h"
 #include "ui/params/hero_params.h"
@@ -12,6 +13,8 @@ using Evolution = HeroesTest;
 TEST_F(Evolution, TakesGemsAndFragmentsAndAsksForTheGemsFirst) {
   Open();
   Tap("OnRankup");
+  ExpectText("txtGemRequire", "400");
+  ExpectText("txtStoneRequire", "10");
   ExpectRefusal("btnPay", {.gems = 399, .fragments = 9}, "Gems");
   ExpectRefusal("btnPay", {.gems = 400, .fragments = 9}, "Fragments");
   SetWallet({.gems = 401, .fragments = 12});
@@ -19,6 +22,8 @@ TEST_F(Evolution, TakesGemsAndFragmentsAndAsksForTheGemsFirst) {
   EXPECT_EQ(Held(), (Wallet{.gems = 1, .fragments = 2}));
   Until("OnBack");
   ExpectShown("PopupUnlock");
+  ExpectShown("txtName");
+  ExpectText("txtName", "Evolution of " + ToUpper(HeroRecord(0).name));
   Wait(2);
   Back();
   EXPECT_EQ(HeroRecord(0).getRank(), ERank::C);
@@ -56,6 +61,7 @@ TEST_F(Evolution, TheResultUnlocksOnceAndCannotBeLeftBeforeItsEffectEnds) {
   ShowMessage("Above it")->Close();
   EXPECT_EQ(GameManager::I().player.Get(), 0);
   Wait(2);
+  ExpectText("txtName", "You unlocked " + ToUpper(HeroRecord(5).name));
   Back();
   ExpectHidden("PopupUnlock");
 }

@@ -44,14 +44,16 @@ TEST_F(HeroScreen, ARefusedLevelSaysWhyAndChargesNothing) {
 TEST_F(HeroScreen, EachWayToUnlockTakesItsOwnPriceAndSelectsTheHero) {
   struct Case {
     int hero;
-    const char *control, *complaint;
+    const char *control, *complaint, *priceLabel, *shownPrice;
     Wallet tooLittle, price;
   };
   Open();
-  for (const Case& c : {Case{2, "btnBuy", "Gems", {.gems = 999}, {.gems = 1000}},
-                        Case{7, "btnUnlockTicket", "Tickets", {.tickets = 9}, {.tickets = 10}},
-                        Case{9, "btnBuyFragment", "Fragments", {.fragments = 29}, {.fragments = 30}}}) {
+  for (const Case& c :
+       {Case{2, "btnBuy", "Gems", "txtGemUnlock", "1000", {.gems = 999}, {.gems = 1000}},
+        Case{7, "btnUnlockTicket", "Tickets", "txtTicketUnlock", "10", {.tickets = 9}, {.tickets = 10}},
+        Case{9, "btnBuyFragment", "Fragments", nullptr, nullptr, {.fragments = 29}, {.fragments = 30}}}) {
     Browse(c.hero);
+    if (c.priceLabel) ExpectText(c.priceLabel, c.shownPrice);
     ExpectRefusal(c.control, c.tooLittle, c.complaint);
     EXPECT_FALSE(HeroRecord(c.hero).getUnlocked());
     SetWallet(c.price);

@@ -90,6 +90,10 @@ TEST_F(Shop, AChestIsFreeThenTakesKeysThenGems) {
   Data().AddCommonKey(1, DataManager::kCheat);
   Data().AddDiamond(199, DataManager::kCheat);
   ShowStore(Panel::CHEST);
+  Adverts(AdvertPlan::Skip);
+  TapInVain("OnFree");
+  ExpectShown("OnFree");
+  Adverts(AdvertPlan::Watch);
   Take("OnFree");
   ExpectShown("objChestNote");
   Take("OnKey");
