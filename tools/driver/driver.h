@@ -75,6 +75,7 @@ class Driver {
   void SendTouch(platform::InputEvent::Kind kind, Vec2 point, int finger = 0);
 
   bool IsShown(std::string_view name);
+  static bool CanTap(std::string_view name);  // The front-most such control is on screen, uncovered and usable.
   std::string TextOf(std::string_view name);
   void ExpectShown(std::string_view name);
   void ExpectHidden(std::string_view name);

@@ -12,14 +12,11 @@
 #include "services/local/sandbox_store.h"
 
 namespace ember {
-namespace {
 
-bool CanTap(std::string_view name) {
+bool Driver::CanTap(std::string_view name) {
   const std::vector<TouchTarget*> controls = sight::Controls(name);
   return !controls.empty() && sight::IsReachable(*controls.front()) && sight::IsUsable(*controls.front());
 }
-
-}  // namespace
 
 void Driver::BootToBareMenu() {
   host.content.Put("templates/ui/View/MenuView.xml", R"(<View stretch="both"><CurrencyBar/></View>)");
