@@ -3,12 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <SDL2/SDL.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "app/game_loop.h"
+#include "engine/base/log.h"
 #include "engine/base/screen.h"
 #include "engine/base/time.h"
 #include "engine/render/picture.h"
@@ -58,6 +62,10 @@ TEST_F(Desktop, BootsInAWindowThatFollowsItsSizeAndKeepsWhatItStoredWhenClosed) 
   {
     DesktopHost host(setup);
     GameLoop game(host);
+    std::vector<std::string> errors;
+    SetLogSink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
     double now = 0;
     Run(game, now, 1);
     EXPECT_GT(Colours(game.ReadPicture()), 1000u) << "the boot screen is not drawn";
@@ -75,6 +83,7 @@ TEST_F(Desktop, BootsInAWindowThatFollowsItsSizeAndKeepsWhatItStoredWhenClosed) 
     SDL_PushEvent(&quit);
     Run(game, now, 1);
     EXPECT_TRUE(game.IsOver());
+    EXPECT_THAT(errors, testing::IsEmpty());
   }
   DesktopHost again(setup);
   EXPECT_TRUE(again.Store().Load().contains("language")) << "the first launch's choice of language was not kept";
