@@ -18,6 +18,7 @@ class GameLoop final {
   void StepNow();
   bool IsOver() const { return engine.IsOver(); }
   void RestoreContext() { renderer.RestoreContext(); }
+  Picture ReadPicture() const { return renderer.ReadPicture(); }  // The picture last drawn, before it is presented.
 
  private:
   Renderer renderer;

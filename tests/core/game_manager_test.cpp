@@ -123,10 +123,7 @@ TEST_F(Rules, DrawsLeaveOutWhatThePlayerHas) {
 TEST_F(Rules, TwoRunsWithOneSeedEndInTheSameState) {
   const platform::DeviceTime start = host.time;
   const auto storedAfterRun = [&](std::uint64_t seed) {
-    host.memory.values.clear();
-    host.dataFiles.clear();
-    host.time = start;
-    host.options.seed = seed;
+    Renew(start, seed);
     Open();
     for (int fight = 0; fight < 3; ++fight) {
       Profile().lifeSystem.AddLife(-20);

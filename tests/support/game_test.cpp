@@ -20,4 +20,11 @@ GameTest::~GameTest() {
 
 void GameTest::Play(std::string_view script) { RunScript(*this, script); }
 
+void GameTest::Renew(platform::DeviceTime start, std::uint64_t seed) {
+  host.memory.values.clear();
+  host.dataFiles.clear();
+  host.time = start;
+  host.options.seed = seed;
+}
+
 }  // namespace ember

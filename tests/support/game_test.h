@@ -23,6 +23,9 @@ class GameTest : public testing::Test, public Driver {
   // Lays a file over the baked content, such as "tables/Heroes.json". Do so before the game first reads its folder.
   void AddFile(const std::string& path, std::string_view text) { host.content.Put(path, std::string(text)); }
   void Play(std::string_view script);
+  // Empties the device's store and data files, and sets its clock to `start` and its seed to `seed`, for a run that
+  // is to repeat another. The game must not be running.
+  void Renew(platform::DeviceTime start, std::uint64_t seed);
 
  private:
   std::vector<std::string> expectedErrors;

@@ -68,6 +68,7 @@ void Driver::Boot() {
 void Driver::LaunchWithoutScene() {
   if (engine) Fail("the game is running already");
   host.events.clear();
+  steps = 0;  // So that two launches from one state see the same milliseconds.
   engine = std::make_unique<Engine>(host, DescribeGame(), [this](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) errors.emplace_back(line);
   });

@@ -182,6 +182,16 @@ TEST_F(LifeCycle, APoolReusesInstancesAndAnOldDelayedReturnLapses) {
   EXPECT_EQ(first.scale, Vec2(2));
 }
 
+TEST_F(EngineTest, ADeepSearchTakesTheFirstMatchDepthFirst) {
+  Node& root = Node::Create("root");
+  Node& first = Node::Create("first", &root);
+  Node& deep = Node::Create("part", &Node::Create("arm", &first));
+  Node::Create("part", &root);
+  EXPECT_EQ(root.FindDeep("part"), &deep);
+  EXPECT_EQ(root.FindDeep("first"), &first);
+  EXPECT_EQ(root.FindDeep("root"), nullptr);
+}
+
 TEST_F(LifeCycle, SubscriptionsAreReplacedEndWithTheSubscriberAndMayChangeMidRaise) {
   Event<> event;
   Node &a = Node::Create("a"), &b = Node::Create("b"), &c = Node::Create("c");

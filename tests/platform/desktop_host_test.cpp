@@ -1,0 +1,93 @@
+// The desktop host in a window of SDL's offscreen driver: the real window, context, events, sound and store, on a
+// machine without a display.
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/game_loop.h"
+#include "engine/base/log.h"
+#include "engine/base/screen.h"
+#include "engine/base/time.h"
+#include "engine/render/picture.h"
+#include "platform/desktop/desktop_host.h"
+
+// The graphics drivers that SDL loads keep a few allocations past SDL_Quit, where the leak checker cannot name them.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+using DriverAllocations = __lsan::ScopedDisabler;
+#else
+struct DriverAllocations {};
+#endif
+
+namespace ember::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t Colours(const Picture& picture) {
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4)
+    colours.insert(picture.rgba[i] | picture.rgba[i + 1] << 8 | picture.rgba[i + 2] << 16);
+  return colours.size();
+}
+
+class Desktop : public testing::Test {
+ protected:
+  Desktop() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+  }
+  ~Desktop() override { fs::remove_all(folder); }
+
+  // Runs the game in real time, as fast as it goes.
+  static void Run(GameLoop& game, double& now, double seconds) {
+    for (const double end = now + seconds; now < end && !game.IsOver();) {
+      game.Frame(now += Time::kStep);
+    }
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("emberfist-desktop-" + std::to_string(getpid()));
+  [[maybe_unused]] const DriverAllocations drivers;
+  DesktopHost::Setup setup{.dataFolder = folder, .size = {640, 360}};
+};
+
+TEST_F(Desktop, BootsInAWindowThatFollowsItsSizeAndKeepsWhatItStoredWhenClosed) {
+  {
+    DesktopHost host(setup);
+    GameLoop game(host);
+    std::vector<std::string> errors;
+    SetLogSink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    double now = 0;
+    Run(game, now, 1);
+    EXPECT_GT(Colours(game.ReadPicture()), 1000u) << "the boot screen is not drawn";
+    EXPECT_FLOAT_EQ(Screen::CanvasSize().x, 1280);
+
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 480, 360);
+    Run(game, now, 0.5);
+    EXPECT_EQ(host.Screen().width, 480);
+    EXPECT_FLOAT_EQ(Screen::CanvasSize().x, 960);
+    const Picture resized = game.ReadPicture();
+    EXPECT_EQ(resized.width, 480);
+    EXPECT_GT(Colours(resized), 1000u);
+
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+    Run(game, now, 1);
+    EXPECT_TRUE(game.IsOver());
+    EXPECT_THAT(errors, testing::IsEmpty());
+  }
+  DesktopHost again(setup);
+  EXPECT_TRUE(again.Store().Load().contains("language")) << "the first launch's choice of language was not kept";
+}
+
+}  // namespace
+}  // namespace ember::platform
