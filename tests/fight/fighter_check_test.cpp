@@ -34,6 +34,17 @@ TEST_F(FighterData, TheCheckNamesWhatIsMissing) {
   errors.clear();
 }
 
+TEST_F(FighterData, AComboStepStrikesBeforeItCanBeFollowed) {
+  nlohmann::json fighter = nlohmann::json::parse(*host.content.Read("tables/CharacterInfo/Fighter.json"));
+  fighter["atkData"][2]["changeTime"] = 0.01;
+  AddFile("tables/CharacterInfo/Fighter.json", fighter.dump());
+  LaunchWithoutScene();
+  CheckFighters();
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("H0: combo step 2 strikes at")));
+  EXPECT_THAT(errors, testing::Not(testing::Contains(testing::HasSubstr("combo step 1"))));
+  errors.clear();
+}
+
 TEST_F(FighterData, TheFightersOfAnAnimationAreListedByMove) {
   nlohmann::json heroes = nlohmann::json::parse(*host.content.Read("tables/CharacterInfo/Hero/heroes.json"));
   heroes["define"]["H0"].merge_patch(nlohmann::json::parse(R"({"ultimateMoveData": {"anim": "Spin"},
