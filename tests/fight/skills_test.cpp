@@ -239,6 +239,27 @@ TEST_F(Skills, PushingABeamBackToNothingCostsItsOwnerTheClash) {
   ExpectHandedBack(Hero());
 }
 
+// The hero's growing ultra is met by the opponent's ball, which then outpushes it: its owner pays with the ultra's own
+// blow, and then takes the ball.
+TEST_F(Skills, AHeroWhoseUltraIsPushedBackTakesItsOwnUltraBlow) {
+  Meet("Tide", "Lantern", 150);
+  Use(Foe(), true);
+  Wait(0.3f);
+  Use(Hero(), true);
+  std::vector<int> wounds;
+  for (float time = 0; time < 6; time += Time::kStep) {
+    if (Node* ball = Scenes::I().Root().FindDeep("Lantern"); ball && ball->IsActive())
+      ball->Get<BaseSkill>()->OwnerPushSpeed(50);
+    const int before = Hero().HP();
+    Step();
+    if (Hero().HP() != before) wounds.push_back(before - Hero().HP());
+  }
+  EXPECT_THAT(wounds, testing::ElementsAre(Damage(Foe(), Hero().GetHitData(Slot::ULTRA_MOVE)->dame),
+                                           DamageOf(Foe(), Slot::ULTRA_MOVE)));
+  EXPECT_EQ(Lost(Foe()), 0);
+  ExpectHandedBack(Hero());
+}
+
 TEST_F(Skills, AClashWhoseOpponentGetsAwayStillEnds) {
   Clash();
   Foe().StartFight();

@@ -6,6 +6,7 @@
 
 #include "data/config_data_manager.h"
 #include "engine/audio/audio_clips.h"
+#include "engine/base/time.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/rig_library.h"
 #include "fight/body/fighter_animator.h"
@@ -16,6 +17,8 @@ namespace ember {
 namespace {
 
 using Slot = HitDataIndexName;
+
+constexpr float kStrikeLead = 2 * Time::kStep;
 
 // Besides those that the animations strike with.
 constexpr Slot kOtherSlots[] = {Slot::COUNTER,         Slot::NORMAL_MOVE,        Slot::ULTIMATE_MOVE_0,
@@ -66,11 +69,25 @@ class FighterCheck {
     return nullptr;
   }
 
-  void NeedBlow(std::string_view name) const {
+  // The strike of a blow, or null when the animation or its event is missing.
+  const Animation::Cue* NeedBlow(std::string_view name) const {
     const Animation* animation = NeedAnimation(name);
+    if (!animation) return nullptr;
     const auto isHit = [](const Animation::Cue& cue) { return cue.name == FighterAnimator::kHitEvent; };
-    if (animation && std::none_of(animation->events.begin(), animation->events.end(), isHit))
-      Lacks(fmt::format("the event '{}' in the animation '{}'", FighterAnimator::kHitEvent, name));
+    const auto strike = std::find_if(animation->events.begin(), animation->events.end(), isHit);
+    if (strike != animation->events.end()) return &*strike;
+    Lacks(fmt::format("the event '{}' in the animation '{}'", FighterAnimator::kHitEvent, name));
+    return nullptr;
+  }
+
+  // The computer judges a combo step by its blow once the step may be followed, and the attack box takes a step to
+  // find the opponent, so a strike that comes later makes every step look like a miss.
+  void StrikesInTime(int step) const {
+    const AtkStateData& stepData = data.atkData[step];
+    const Animation::Cue* strike = NeedBlow(stepData.AnimationOfStep(step));
+    if (strike && strike->time + kStrikeLead > stepData.changeTime)
+      LogError("{}: combo step {} strikes at {}s, less than two steps before its changeTime {}s", path, step,
+               strike->time, stepData.changeTime);
   }
 
   void Hits() const {
@@ -88,7 +105,7 @@ class FighterCheck {
     for (const std::string* name : {&data.animIdle, &data.normalMoveData.anim0, &data.normalMoveData.anim1})
       NeedAnimation(*name);
     for (const FighterAnimator::Blow& blow : FighterAnimator::kBlows) NeedBlow(blow.animation);
-    for (int step = 0; step < CharacterInfo::kComboSteps; ++step) NeedBlow(data.atkData[step].AnimationOfStep(step));
+    for (int step = 0; step < CharacterInfo::kComboSteps; ++step) StrikesInTime(step);
   }
 
   void Skill(std::string_view field, const Projectile& projectile) const {
