@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "data/data_manager.h"
+#include "engine/resources/preferences.h"
 #include "engine/scene/template.h"
 #include "support/game_test.h"
 #include "ui/dialog_manager.h"
@@ -65,16 +66,38 @@ TEST_F(Rewards, IconsInFlightAreCreditedOnceWhenTheApplicationPausesOrQuits) {
   EXPECT_EQ(Coins(), before + 1500);
 }
 
+TEST_F(Rewards, IconsInFlightWhenTheGameIsKilledAreCreditedOnceAtTheNextLaunch) {
+  FlyCoins(1000);
+  DialogManager::I().OnClaimDogtag(30, {0, 0}, DialogManager::I().vtTargetDogtag);
+  Wait(1.1f);
+  const int landed = Coins();
+  ASSERT_GT(landed, 0);
+  ASSERT_LT(landed, 1000);
+  Kill();
+  BootToBareMenu();
+  EXPECT_EQ(Coins(), 1000);
+  ExpectText("barLives", "130/100");
+  EXPECT_FALSE(Prefs().Has(PendingReward::kLedgerKey));
+
+  // Landed in full before the kill, nothing is owed any more.
+  FlyCoins(10);
+  Wait(2);
+  Kill();
+  BootToBareMenu();
+  EXPECT_EQ(Coins(), 1010);
+}
+
 TEST_F(Rewards, APendingRewardIsPaidAtItsMomentOrWhenItsScreenGoes) {
   const Component& screen = Node::Create("Screen").Add<Component>();
-  int early = 0, late = 0;
-  const PendingReward first(screen, [&] { ++early; }), second(screen, [&] { ++late; });
+  const int before = Coins();
+  const PendingReward first(screen, {RewardKind::COIN, 1}, "test"), second(screen, {RewardKind::COIN, 10}, "test");
   EXPECT_TRUE(first.Pay());
-  EXPECT_EQ(late, 0);
+  EXPECT_EQ(Coins(), before + 1);
   screen.GetNode().DestroyNow();
-  EXPECT_EQ(late, 1);
+  EXPECT_EQ(Coins(), before + 11);
   EXPECT_FALSE(second.Pay());
-  EXPECT_EQ(early, 1);
+  EXPECT_FALSE(first.HandOver());
+  EXPECT_EQ(Coins(), before + 11);
 }
 
 TEST_F(Rewards, TheStarChestReportsOnceThatItIsOpen) {

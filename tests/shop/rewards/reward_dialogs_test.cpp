@@ -37,7 +37,14 @@ class RewardDialogs : public GameTest {
       Kill();
       BootToBareMenu();
     };
-    return {{"back", [this] { Back(); }}, {"quit", relaunch}, {"pause", pauseAndKill}};
+    // Or end it while it still runs, once the frame that opened the dialog is stored; what is owed is then credited
+    // at the next launch.
+    const Action kill = [this] {
+      Step();
+      Kill();
+      BootToBareMenu();
+    };
+    return {{"back", [this] { Back(); }}, {"quit", relaunch}, {"pause", pauseAndKill}, {"kill", kill}};
   }
 };
 
