@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "data/data_manager.h"
@@ -98,6 +99,31 @@ TEST_F(Rewards, APendingRewardIsPaidAtItsMomentOrWhenItsScreenGoes) {
   EXPECT_FALSE(second.Pay());
   EXPECT_FALSE(first.HandOver());
   EXPECT_EQ(Coins(), before + 11);
+}
+
+using OwedLedger = GameTest;
+
+TEST_F(OwedLedger, ALaunchCreditsWhatTheLastRunStillOwedOnceAndSetsADamagedLedgerAside) {
+  const auto expectCredited = [this] {
+    EXPECT_EQ(DataManager::I().zeni(), 40);
+    EXPECT_EQ(DataManager::I().GetFragment(3), 5);
+    ExpectText("barLives", "107/100");
+    EXPECT_FALSE(Prefs().Has(PendingReward::kLedgerKey));
+  };
+  SetPref(PendingReward::kLedgerKey, R"([{"location": "PopupShowReward", "lines": [{"item": 0, "value": 40, "id": 0},
+      {"item": 7, "value": 5, "id": 3}]}, {"location": "", "lines": [{"item": 9, "value": 7, "id": 0}]}])");
+  BootToBareMenu();
+  expectCredited();
+  Quit();
+  BootToBareMenu();
+  expectCredited();
+  Quit();
+
+  const std::string damaged = R"([{"location": "test", "lines": [{"item": 12, "value": 1, "id": 0}]}])";
+  SetPref(PendingReward::kLedgerKey, damaged);
+  BootToBareMenu();
+  expectCredited();
+  EXPECT_EQ(Prefs().GetString("owed.rewards.damaged"), damaged);
 }
 
 TEST_F(Rewards, TheStarChestReportsOnceThatItIsOpen) {
