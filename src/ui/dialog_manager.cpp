@@ -152,7 +152,8 @@ void DialogManager::OnClaimTicketSpin(int value, std::string location, Vec2 from
 }
 
 void DialogManager::OnClaimDogtag(int value, Vec2 from, Vec2 to, Action oneDone, Action allDone) {
-  FlyReward(*fxClaimDogtag, *tfFlyingRewards, {RewardKind::LIFE, value, {}, from, to, std::move(oneDone), std::move(allDone)});
+  FlyReward(*fxClaimDogtag, *tfFlyingRewards,
+            {RewardKind::LIFE, value, {}, from, to, std::move(oneDone), std::move(allDone)});
 }
 
 void DialogManager::ShowToolTip(Vec2 pos, std::string_view title, std::string_view info, Action hide, float hideTime) {

@@ -29,9 +29,7 @@ constexpr int kLastKind = static_cast<int>(RewardKind::LIFE);
 //   [{"location": "PopupShowReward", "lines": [{"item": 7, "value": 20, "id": 3}]}]
 class Ledger {
  public:
-  Ledger() {
-    leftOver = ReadStoredRecord(PendingReward::kLedgerKey, Parse).value_or(std::vector<Debt>{});
-  }
+  Ledger() { leftOver = ReadStoredRecord(PendingReward::kLedgerKey, Parse).value_or(std::vector<Debt>{}); }
 
   void Enter(Debt& debt) {
     debt.number = ++lastNumber;

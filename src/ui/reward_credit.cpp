@@ -11,9 +11,8 @@ namespace ember {
 std::optional<CurrencyType> CurrencyOf(RewardKind kind) {
   // In the order of RewardKind.
   constexpr std::array<std::optional<CurrencyType>, 10> kCurrencies{
-      CurrencyType::ZENIE,    CurrencyType::GEM,      CurrencyType::KEY_COMMON, CurrencyType::KEY_EPIC,
-      std::nullopt,           std::nullopt,           CurrencyType::STONE,      CurrencyType::FRAGMENT,
-      CurrencyType::TICKET_SPIN, std::nullopt};
+      CurrencyType::ZENIE, CurrencyType::GEM,   CurrencyType::KEY_COMMON, CurrencyType::KEY_EPIC,    std::nullopt,
+      std::nullopt,        CurrencyType::STONE, CurrencyType::FRAGMENT,   CurrencyType::TICKET_SPIN, std::nullopt};
   const auto index = static_cast<std::size_t>(kind);
   if (index >= kCurrencies.size()) throw std::out_of_range(fmt::format("there is no reward of kind {}", index));
   return kCurrencies[index];

@@ -1,4 +1,5 @@
-// An amount of anything that the player can be given: how it is pictured and named, and how it is credited.
+// An amount of anything that the player can be given (ui/reward_credit.h): how it is pictured and named, and how it
+// comes to the player.
 #pragma once
 
 #include <string>
