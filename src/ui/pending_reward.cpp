@@ -1,5 +1,6 @@
 #include "ui/pending_reward.h"
 
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -62,8 +63,8 @@ class Ledger {
       AsObject(stored).Required("location", debt.location);
       for (const Record& line : stored["lines"].Items()) {
         AsObject(line);
-        debt.lines.push_back({static_cast<RewardKind>(IntWithin(line["item"], 0, kLastKind)), line["value"].As<int>(),
-                              line["id"].As<int>()});
+        debt.lines.push_back({static_cast<RewardKind>(IntWithin(line["item"], 0, kLastKind)),
+                              IntWithin(line["value"], 0, std::numeric_limits<int>::max()), line["id"].As<int>()});
       }
     }
     return debts;
