@@ -102,6 +102,11 @@ TEST_F(RewardDialogs, AVideoDoublesEverySixthTriplesAndADayHasSeven) {
 TEST_F(RewardDialogs, APackCreditsEveryLineOnceHoweverItEnds) {
   auto endings = Interruptions();
   endings.emplace_back("on time", [] {});
+  endings.emplace_back("killed in flight", [this] {
+    Wait(1);
+    Kill();
+    BootToBareMenu();
+  });
   int packs = 0;
   for (const auto& [name, end] : endings) {
     SCOPED_TRACE(name);
