@@ -25,6 +25,7 @@
 #include "services/firebase_analytics_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/messages.h"
+#include "ui/pending_reward.h"
 #include "ui/view_manager.h"
 
 namespace ember {
@@ -126,6 +127,7 @@ void BootGameManager::EndInitConfig() {
 }
 
 void BootGameManager::OnInitDataDone() {
+  PendingReward::CreditLeftOver();
   GameManager::I().Init([this] { OnGameDataDone(); });
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/current_user.h"
-#include "data/data_manager.h"
 #include "engine/scene/binder.h"
 #include "engine/text/localization.h"
 #include "ui/effects/flying_reward.h"
@@ -137,25 +135,25 @@ bool DialogManager::MayClose() const {
 }
 
 void DialogManager::OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Action oneDone, Action allDone) {
-  const auto credit = [location = std::move(location)](int share) { DataManager::I().AddZeni(share, location); };
-  FlyReward(*fxClaimCoin, *tfFlyingRewards, {value, from, to, credit, std::move(oneDone), std::move(allDone)});
+  FlyReward(*fxClaimCoin, *tfFlyingRewards,
+            {RewardKind::COIN, value, std::move(location), from, to, std::move(oneDone), std::move(allDone)});
 }
 
 void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Action oneDone,
                                    Action allDone) {
-  const auto credit = [location = std::move(location)](int share) { DataManager::I().AddDiamond(share, location); };
-  FlyReward(*fxClaimDiamond, *tfFlyingRewards, {value, from, to, credit, std::move(oneDone), std::move(allDone)});
+  FlyReward(*fxClaimDiamond, *tfFlyingRewards,
+            {RewardKind::GEM, value, std::move(location), from, to, std::move(oneDone), std::move(allDone)});
 }
 
 void DialogManager::OnClaimTicketSpin(int value, std::string location, Vec2 from, Vec2 to, Action oneDone,
                                       Action allDone) {
-  const auto credit = [location = std::move(location)](int share) { DataManager::I().AddTicketSpin(share, location); };
-  FlyReward(*fxClaimTicketSpin, *tfFlyingRewards, {value, from, to, credit, std::move(oneDone), std::move(allDone)});
+  FlyReward(*fxClaimTicketSpin, *tfFlyingRewards,
+            {RewardKind::TICKET_SPIN, value, std::move(location), from, to, std::move(oneDone), std::move(allDone)});
 }
 
 void DialogManager::OnClaimDogtag(int value, Vec2 from, Vec2 to, Action oneDone, Action allDone) {
-  const auto credit = [](int share) { CurrentUser::main().lifeSystem.AddLife(share); };
-  FlyReward(*fxClaimDogtag, *tfFlyingRewards, {value, from, to, credit, std::move(oneDone), std::move(allDone)});
+  FlyReward(*fxClaimDogtag, *tfFlyingRewards,
+            {RewardKind::LIFE, value, {}, from, to, std::move(oneDone), std::move(allDone)});
 }
 
 void DialogManager::ShowToolTip(Vec2 pos, std::string_view title, std::string_view info, Action hide, float hideTime) {

@@ -1,12 +1,96 @@
 #include "ui/pending_reward.h"
 
+#include <limits>
+#include <map>
 #include <utility>
-#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "data/stored_record.h"
 #include "engine/engine.h"
 
 namespace ember {
+
+struct PendingReward::Debt {
+  std::vector<Reward> lines;
+  std::string location;
+  int number = 0;  // In the ledger; 0 once it is not owed any more.
+
+  void Credit() const {
+    for (const Reward& line : lines) ember::Credit(line, location);
+  }
+};
+
 namespace {
+
+using Debt = PendingReward::Debt;
+constexpr int kLastKind = static_cast<int>(RewardKind::LIFE);
+
+// The debts of this run, and those that the last run left, as the store holds them:
+//   [{"location": "PopupShowReward", "lines": [{"item": 7, "value": 20, "id": 3}]}]
+class Ledger {
+ public:
+  Ledger() { leftOver = ReadStoredRecord(PendingReward::kLedgerKey, Parse).value_or(std::vector<Debt>{}); }
+
+  void Enter(Debt& debt) {
+    debt.number = ++lastNumber;
+    owed.emplace(debt.number, debt);
+    Store();
+  }
+
+  void Strike(Debt& debt) {
+    owed.erase(std::exchange(debt.number, 0));
+    Store();
+  }
+
+  void CreditLeftOver() {
+    for (const Debt& debt : std::exchange(leftOver, {})) {
+      LogInfo("The last run still owed {} line(s) from {}; credited now", debt.lines.size(), debt.location);
+      Guarded([&] { debt.Credit(); });
+    }
+    Store();
+  }
+
+ private:
+  static std::vector<Debt> Parse(std::string_view text) {
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) throw ContentError("it is no JSON");
+    const Record root(document, "the ledger");
+    if (!root.IsList()) root.Fail("must be a list");
+    std::vector<Debt> debts;
+    for (const Record& stored : root.Items()) {
+      Debt& debt = debts.emplace_back();
+      AsObject(stored).Required("location", debt.location);
+      for (const Record& line : stored["lines"].Items()) {
+        AsObject(line);
+        debt.lines.push_back({static_cast<RewardKind>(IntWithin(line["item"], 0, kLastKind)),
+                              IntWithin(line["value"], 0, std::numeric_limits<int>::max()), line["id"].As<int>()});
+      }
+    }
+    return debts;
+  }
+
+  static nlohmann::json ToJson(const Debt& debt) {
+    nlohmann::json lines = nlohmann::json::array();
+    for (const Reward& line : debt.lines)
+      lines.push_back({{"item", static_cast<int>(line.item)}, {"value", line.value}, {"id", line.id}});
+    return {{"location", debt.location}, {"lines", std::move(lines)}};
+  }
+
+  void Store() const {
+    if (leftOver.empty() && owed.empty()) return Prefs().Delete(PendingReward::kLedgerKey);
+    nlohmann::json debts = nlohmann::json::array();
+    for (const Debt& debt : leftOver) debts.push_back(ToJson(debt));
+    for (const auto& [number, debt] : owed) debts.push_back(ToJson(debt));
+    Prefs().SetString(PendingReward::kLedgerKey, debts.dump());
+  }
+
+  std::vector<Debt> leftOver;
+  std::map<int, Debt> owed;  // A copy of each debt, by its number, oldest first.
+  int lastNumber = 0;
+};
+
+Ledger& TheLedger() { return RunState<Ledger>(); }
 
 // Sits on a screen's node, where it hears of the screen's end and of the application's.
 class RewardKeeper final : public Component {
@@ -32,21 +116,29 @@ class RewardKeeper final : public Component {
 
 }  // namespace
 
-PendingReward::PendingReward(const Component& screen, Action credit)
-    : debt(std::make_shared<Action>(std::move(credit))) {
+PendingReward::PendingReward(const Component& screen, std::vector<Reward> lines, std::string location)
+    : debt(std::make_shared<Debt>(Debt{std::move(lines), std::move(location)})) {
   Node& node = screen.GetNode();
   if (!node.IsActive() || Application::IsPaused() || Application::IsQuitting()) {
-    Pay();
+    debt->Credit();
     return;
   }
+  TheLedger().Enter(*debt);
   RewardKeeper* keeper = node.Get<RewardKeeper>();
   (keeper ? *keeper : node.Add<RewardKeeper>()).Keep(*this);
 }
 
+bool PendingReward::IsOwed() const { return debt && debt->number != 0; }
+
 bool PendingReward::Pay() const {
+  if (!HandOver()) return false;
+  debt->Credit();
+  return true;
+}
+
+bool PendingReward::HandOver() const {
   if (!IsOwed()) return false;
-  const Action credit = std::exchange(*debt, nullptr);
-  credit();
+  TheLedger().Strike(*debt);
   return true;
 }
 
@@ -54,5 +146,7 @@ void PendingReward::PayAll(const Node& screen) {
   if (auto* keeper = screen.Get<RewardKeeper>()) keeper->PayAll();
   for (int i = 0; i < screen.ChildCount(); ++i) PayAll(screen.Child(i));
 }
+
+void PendingReward::CreditLeftOver() { TheLedger().CreditLeftOver(); }
 
 }  // namespace ember

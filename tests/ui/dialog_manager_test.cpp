@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_manager.h"
 #include "engine/scene/registry.h"
 #include "support/game_test.h"
 #include "ui/pending_reward.h"
@@ -60,7 +61,8 @@ TEST_F(Dialogs, TheOneBelowWalksInAgainButIsShownOnce) {
   BaseDialog* a = DialogManager::Show(kA);
   BaseDialog* b = DialogManager::Show(kB, {}, Say("onClose"));
   EXPECT_TRUE(a->isShow);
-  const PendingReward reward(*b, Say("paid"));
+  DataManager::I().OnItemChange.Subscribe(b, Say("paid"));
+  const PendingReward reward(*b, {RewardKind::COIN, 1}, "test");
   DialogManager::HideAndRun(b, Say("callback"));
   EXPECT_THAT(Heard(), ElementsAre("A.WalkIn", "A.OnShown", "B.WalkIn", "B.OnShown", "B.WalkOut", "paid", "onClose",
                                    "A.WalkIn", "callback"));

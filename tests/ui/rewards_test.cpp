@@ -1,6 +1,8 @@
+#include <string>
 #include <vector>
 
 #include "data/data_manager.h"
+#include "engine/resources/preferences.h"
 #include "engine/scene/template.h"
 #include "support/game_test.h"
 #include "ui/dialog_manager.h"
@@ -65,16 +67,63 @@ TEST_F(Rewards, IconsInFlightAreCreditedOnceWhenTheApplicationPausesOrQuits) {
   EXPECT_EQ(Coins(), before + 1500);
 }
 
+TEST_F(Rewards, IconsInFlightWhenTheGameIsKilledAreCreditedOnceAtTheNextLaunch) {
+  FlyCoins(1000);
+  DialogManager::I().OnClaimDogtag(30, {0, 0}, DialogManager::I().vtTargetDogtag);
+  Wait(1.1f);
+  const int landed = Coins();
+  ASSERT_GT(landed, 0);
+  ASSERT_LT(landed, 1000);
+  Kill();
+  BootToBareMenu();
+  EXPECT_EQ(Coins(), 1000);
+  ExpectText("barLives", "130/100");
+  EXPECT_FALSE(Prefs().Has(PendingReward::kLedgerKey));
+
+  // Landed in full before the kill, nothing is owed any more.
+  FlyCoins(10);
+  Wait(2);
+  Kill();
+  BootToBareMenu();
+  EXPECT_EQ(Coins(), 1010);
+}
+
 TEST_F(Rewards, APendingRewardIsPaidAtItsMomentOrWhenItsScreenGoes) {
   const Component& screen = Node::Create("Screen").Add<Component>();
-  int early = 0, late = 0;
-  const PendingReward first(screen, [&] { ++early; }), second(screen, [&] { ++late; });
+  const int before = Coins();
+  const PendingReward first(screen, {RewardKind::COIN, 1}, "test"), second(screen, {RewardKind::COIN, 10}, "test");
   EXPECT_TRUE(first.Pay());
-  EXPECT_EQ(late, 0);
+  EXPECT_EQ(Coins(), before + 1);
   screen.GetNode().DestroyNow();
-  EXPECT_EQ(late, 1);
+  EXPECT_EQ(Coins(), before + 11);
   EXPECT_FALSE(second.Pay());
-  EXPECT_EQ(early, 1);
+  EXPECT_FALSE(first.HandOver());
+  EXPECT_EQ(Coins(), before + 11);
+}
+
+using OwedLedger = GameTest;
+
+TEST_F(OwedLedger, ALaunchCreditsWhatTheLastRunStillOwedOnceAndSetsADamagedLedgerAside) {
+  const auto expectCredited = [this] {
+    EXPECT_EQ(DataManager::I().zeni(), 40);
+    EXPECT_EQ(DataManager::I().GetFragment(3), 5);
+    ExpectText("barLives", "107/100");
+    EXPECT_FALSE(Prefs().Has(PendingReward::kLedgerKey));
+  };
+  SetPref(PendingReward::kLedgerKey, R"([{"location": "PopupShowReward", "lines": [{"item": 0, "value": 40, "id": 0},
+      {"item": 7, "value": 5, "id": 3}]}, {"location": "", "lines": [{"item": 9, "value": 7, "id": 0}]}])");
+  BootToBareMenu();
+  expectCredited();
+  Quit();
+  BootToBareMenu();
+  expectCredited();
+  Quit();
+
+  const std::string damaged = R"([{"location": "test", "lines": [{"item": 12, "value": 1, "id": 0}]}])";
+  SetPref(PendingReward::kLedgerKey, damaged);
+  BootToBareMenu();
+  expectCredited();
+  EXPECT_EQ(Prefs().GetString("owed.rewards.damaged"), damaged);
 }
 
 TEST_F(Rewards, TheStarChestReportsOnceThatItIsOpen) {

@@ -62,7 +62,7 @@ void PopupWin3vs3::Show() {
 }
 
 Routine PopupWin3vs3::Claim(CardItem2& tile, Reward reward) {
-  const PendingReward owed(*this, [reward] { Credit(reward, kLocation); });
+  const PendingReward owed(*this, reward, kLocation);
   tile.Show(reward);
   co_await Seconds(kBeforeFlight);
   if (owed.HandOver()) CreditFlying(reward, kLocation, tile.GetNode().WorldPosition());

@@ -168,7 +168,7 @@ void PopupWin::ShowRewards() {
 void PopupWin::PayOrOweRewards() {
   CreditFlying({RewardKind::GEM, gemReward}, kLocation, objGemReward->GetNode().WorldPosition());
   if (scrollReward > 0) DataManager::I().EarnStone(scrollLevel, scrollReward, kLocation);
-  owedCoins = PendingReward(*this, [coins = coinReward] { DataManager::I().AddZeni(coins, kLocation); });
+  owedCoins = PendingReward(*this, {RewardKind::COIN, coinReward}, kLocation);
   if (valueHero > 0) owedCard = CardItem::Owe(*this, {RewardKind::HERO, valueHero, idHero});
 }
 

@@ -80,7 +80,7 @@ void PrizeWheel::RequestSpin(std::string location, OnPaid onPaid) {
 Routine PrizeWheel::Spin(std::string location, OnPaid onPaid) {
   const int wedge = GetID_Reward();
   const Reward prize = rewards.at(wedge);
-  const PendingReward owed(*this, [prize, location] { Credit(prize, location); });
+  const PendingReward owed(*this, prize, location);
   isSpinning = true;
   PlaySound(MenuSoundIndex::SPIN);
   clips->Play("Spin");

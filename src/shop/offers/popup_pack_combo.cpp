@@ -69,9 +69,8 @@ void PopupPackCombo::OnBuy() {
 void PopupPackCombo::OnPaid() {
   Prefs().SetInt(ComboPackKey(id), 1);
   for (const int hero : idItem) HeroRecord(hero).setUnlocked();
-  owed = PendingReward(*this, [pack = Contents()] {
-    for (const Reward& line : pack.listData) Credit(line, pack.location);
-  });
+  const BuyPackDialogParams pack = Contents();
+  owed = PendingReward(*this, pack.listData, pack.location);
   if (IsActive()) Start(HandOut());
 }
 

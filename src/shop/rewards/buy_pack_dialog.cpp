@@ -21,9 +21,7 @@ void BuyPackDialog::Setup(const DialogParams& params) {
   if (!given) return Close();
   BaseDialog::Setup(params);
   pack = *given;
-  owed = PendingReward(*this, [bought = pack] {
-    for (const Reward& line : bought.listData) Credit(line, bought.location);
-  });
+  owed = PendingReward(*this, pack.listData, pack.location);
   FillSlots(slots, pack.listData);
 }
 

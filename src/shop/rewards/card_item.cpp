@@ -10,7 +10,7 @@ namespace ember {
 void CardItem::Bind(Binder& fields) { fields.Sibling(card); }
 
 PendingReward CardItem::Owe(const Component& screen, const Reward& reward) {
-  return {screen, [reward] { Credit(reward, kLocation); }};
+  return {screen, reward, std::string(kLocation)};
 }
 
 void CardItem::OnShow(const Reward& reward, PendingReward owed) {

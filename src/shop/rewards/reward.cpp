@@ -18,29 +18,29 @@ constexpr int kRankOfFirstStone = ToInt(ERank::C);
 constexpr std::array<std::string_view, kRankCount> kRankLetters{"d", "D", "C", "B", "A", "AA", "S", "SS", "SSS"};
 
 struct Traits {
-  std::optional<CurrencyType> currency;
   std::string_view key, picture;
   bool isPrecious = false;  // Lies on the gems' card, not on the coins'.
 };
 
 // In the order of RewardKind.
-constexpr std::array<Traits, 9> kTraits{{
-    {CurrencyType::ZENIE, "Heroes.Coin", "icons/coin"},
-    {CurrencyType::GEM, "Heroes.Gem", "icons/gem", true},
-    {CurrencyType::KEY_COMMON, "Other.CommonKey", "icons/key_common"},
-    {CurrencyType::KEY_EPIC, "Other.EpicKey", "icons/key_epic", true},
-    {std::nullopt, "Reward.RemoveAds", "icons/no_adverts"},
-    {std::nullopt, "Reward.FreeRevival", "icons/revival"},
-    {CurrencyType::STONE, "Other.Soul"},
-    {CurrencyType::FRAGMENT},
-    {CurrencyType::TICKET_SPIN, "Heroes.TicketSpin", "icons/ticket"},
+constexpr std::array<Traits, 10> kTraits{{
+    {"Heroes.Coin", "icons/coin"},
+    {"Heroes.Gem", "icons/gem", true},
+    {"Other.CommonKey", "icons/key_common"},
+    {"Other.EpicKey", "icons/key_epic", true},
+    {"Reward.RemoveAds", "icons/no_adverts"},
+    {"Reward.FreeRevival", "icons/revival"},
+    {"Other.Soul"},
+    {},
+    {"Heroes.TicketSpin", "icons/ticket"},
+    {"Other.Lives", "icons/heart"},
 }};
 
 const Traits& TraitsOf(const Reward& reward) { return kTraits.at(ToInt(reward.item)); }
 
 std::optional<RewardKind> KindOf(CurrencyType currency) {
   for (std::size_t kind = 0; kind < kTraits.size(); ++kind)
-    if (kTraits[kind].currency == currency) return static_cast<RewardKind>(kind);
+    if (CurrencyOf(static_cast<RewardKind>(kind)) == currency) return static_cast<RewardKind>(kind);
   return std::nullopt;
 }
 
@@ -89,16 +89,6 @@ Color GlowOf(const Reward& reward) {
   return GameManager::I().color_Rank.at(rank >= 0 ? rank : ToInt(TraitsOf(reward).isPrecious ? ERank::AA : ERank::S));
 }
 
-void Credit(const Reward& reward, std::string_view location) {
-  DataManager& data = DataManager::I();
-  switch (reward.item) {
-    case RewardKind::REMOVE_ADS: return data.LockAds();
-    case RewardKind::FREE_REVIVAL: return data.AddFreeRevival(reward.value, location);
-    case RewardKind::HERO: return data.AddFragment(reward.id, reward.value, location);
-    default: return data.Earn(*TraitsOf(reward).currency, reward.value, location, reward.id);
-  }
-}
-
 void CreditFlying(const Reward& reward, const std::string& location, Vec2 from) {
   DialogManager& dialogs = DialogManager::I();
   switch (reward.item) {
@@ -106,6 +96,7 @@ void CreditFlying(const Reward& reward, const std::string& location, Vec2 from) 
     case RewardKind::GEM: return dialogs.OnClaimDiamond(reward.value, location, from, dialogs.vtTargetDiamond);
     case RewardKind::TICKET_SPIN:
       return dialogs.OnClaimTicketSpin(reward.value, location, from, dialogs.vtTargetTicketSpin);
+    case RewardKind::LIFE: return dialogs.OnClaimDogtag(reward.value, from, dialogs.vtTargetDogtag);
     default: return Credit(reward, location);
   }
 }

@@ -1,4 +1,5 @@
-// An amount of anything that the player can be given: how it is pictured and named, and how it is credited.
+// An amount of anything that the player can be given (ui/reward_credit.h): how it is pictured and named, and how it
+// comes to the player.
 #pragma once
 
 #include <string>
@@ -6,13 +7,10 @@
 
 #include "core/game_enums.h"
 #include "engine/base/math.h"
-#include "ui/params/pack_params.h"
 #include "ui/params/reward_params.h"
+#include "ui/reward_credit.h"
 
 namespace ember {
-
-using RewardKind = BuyPackDialogParams::TypeItem;  // HERO is a hero's fragments.
-using Reward = BuyPackDialogParams::PackData;
 
 Reward RewardOf(const CardData& card);
 // Throws std::invalid_argument for a currency that nobody can hold.
@@ -25,8 +23,6 @@ const std::string& CardBackgroundOf(const Reward& reward);
 Color GlowOf(const Reward& reward);
 int RankOf(const Reward& reward);  // Of a hero or a stone; -1 for everything else.
 
-// `location` is the source tag of the wallet change.
-void Credit(const Reward& reward, std::string_view location);
 // Coins, gems and tickets fly from `from` to their counters and are credited as they land; the rest at once.
 void CreditFlying(const Reward& reward, const std::string& location, Vec2 from);
 

@@ -23,7 +23,7 @@ void FlyReward(const Template& icon, Node& parent, const FlyingReward& reward) {
     const bool last = i == count - 1;
     const int share = reward.value / count + (last ? reward.value % count : 0);
     auto& item = Instantiate<Fx_ClampItem>(icon, &parent);
-    const PendingReward owed(item, [credit = reward.credit, share] { credit(share); });
+    const PendingReward owed(item, Reward{reward.kind, share}, reward.location);
     const Action arrival = [owed, oneDone = reward.oneDone, allDone = last ? reward.allDone : nullptr] {
       owed.Pay();
       PlaySound(MenuSoundIndex::COIN);

@@ -7,7 +7,8 @@
 namespace ember {
 
 struct BuyPackDialogParams {
-  enum class TypeItem { COIN, GEM, COMMON_KEY, EPIC_KEY, REMOVE_ADS, FREE_REVIVAL, STONE, HERO, TICKET_SPIN };
+  // LIFE comes last: no pack holds lives, but a reward that flies to the lives' counter is owed as one.
+  enum class TypeItem { COIN, GEM, COMMON_KEY, EPIC_KEY, REMOVE_ADS, FREE_REVIVAL, STONE, HERO, TICKET_SPIN, LIFE };
 
   struct PackData {
     TypeItem item = TypeItem::COIN;

@@ -37,7 +37,14 @@ class RewardDialogs : public GameTest {
       Kill();
       BootToBareMenu();
     };
-    return {{"back", [this] { Back(); }}, {"quit", relaunch}, {"pause", pauseAndKill}};
+    // Or end it while it still runs, once the frame that opened the dialog is stored; what is owed is then credited
+    // at the next launch.
+    const Action kill = [this] {
+      Step();
+      Kill();
+      BootToBareMenu();
+    };
+    return {{"back", [this] { Back(); }}, {"quit", relaunch}, {"pause", pauseAndKill}, {"kill", kill}};
   }
 };
 
@@ -95,6 +102,11 @@ TEST_F(RewardDialogs, AVideoDoublesEverySixthTriplesAndADayHasSeven) {
 TEST_F(RewardDialogs, APackCreditsEveryLineOnceHoweverItEnds) {
   auto endings = Interruptions();
   endings.emplace_back("on time", [] {});
+  endings.emplace_back("killed in flight", [this] {
+    Wait(1);
+    Kill();
+    BootToBareMenu();
+  });
   int packs = 0;
   for (const auto& [name, end] : endings) {
     SCOPED_TRACE(name);
