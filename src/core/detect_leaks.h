@@ -14,7 +14,7 @@ namespace ember {
 
 struct LeakCounter {
   int allCounters = 0;
-  std::map<std::string, int> objectInstances;                    // By object name.
+  std::map<std::string, int> objectInstances;                      // By object name.
   std::vector<std::pair<std::string, int>> sortedObjectInstances;  // Largest count first.
 };
 

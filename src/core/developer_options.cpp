@@ -16,7 +16,7 @@ namespace ember {
 namespace {
 
 constexpr int kCurrencyGrant = 99999999;
-constexpr int kPieceGrant = 99999;  // Of every hero's fragments and of every kind of stone.
+constexpr int kPieceGrant = 99999;             // Of every hero's fragments and of every kind of stone.
 constexpr std::string_view kSource = "cheat";  // Which keeps the grants out of the analytics.
 
 // The fighter of the running fight, or null with an error in the log.

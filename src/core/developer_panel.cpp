@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/developer_options.h"
+#include "engine/base/run.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "platform/host.h"
-#include "engine/base/run.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,6 @@
+#include "core/developer_options.h"
 #include "battle/in_game_manager.h"
 #include "core/detect_leaks.h"
-#include "core/developer_options.h"
 #include "core/test_components.h"
 #include "data/data_manager.h"
 #include "driver/fight_setup.h"

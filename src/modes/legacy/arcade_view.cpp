@@ -29,7 +29,6 @@ void ArcadeView::Bind(Binder& fields) {
   heroes.Bind(fields);
   difficulty.Bind(fields);
   fields.Child("charImage", charImage);
-  fields.Child("txtReward", txtReward);
   fields.Child("txtTitleMode", txtTitleMode);
   fields.Child("txtNameP1", txtNameP1);
   fields.Child("LBL_ZENIE", LBL_ZENIE);
@@ -37,11 +36,6 @@ void ArcadeView::Bind(Binder& fields) {
   fields.Child("tfP2", tfP2);
   fields.Child("tfButtonBack", tfButtonBack);
   fields.Child("tfCoin", tfCoin);
-  fields.Handler("OnShowSelectMode", [this] { difficulty.Open(); });
-  fields.Handler("OnSelectDifficult", [this](int dif) {
-    difficulty.Select(static_cast<GameDifficult>(dif));
-    OnShowReward();
-  });
   fields.Handler("OnChangeStage", [this] { OnChangeStage(); });
   fields.Handler("OnFight", [this] { OnFight(); });
 }
@@ -80,7 +74,6 @@ void ArcadeView::WalkedIn() {
   OnChooseFighter(DataManager::I().saveData.lastHeroChoose);
   difficulty.currentDifficult = game.gameDifficult;
   difficulty.Show();
-  OnShowReward();
   txtTitleMode->SetText(game.gameMode == GameMode::SURVIVAL ? "SURVIVAL MODE" : "ARCADE MODE");
 }
 
@@ -89,10 +82,6 @@ void ArcadeView::WalkedOut() { AudioManager::I().StopMusic(); }
 void ArcadeView::OnChooseFighter(int hero) {
   ShowHeroFigure(*charImage, hero);
   txtNameP1->SetText(heroes.Choose(hero));
-}
-
-void ArcadeView::OnShowReward() {
-  txtReward->SetText(RewardText(GameManager::I().gameMode, difficulty.currentDifficult));
 }
 
 void ArcadeView::OnChangeStage() {

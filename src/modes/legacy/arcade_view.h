@@ -18,7 +18,6 @@ class ArcadeView final : public LegacyView {
   void OnBack() override;
 
   void OnChooseFighter(int hero);
-  void OnShowReward();
   void OnChangeStage();
   void OnFight();
 
@@ -28,7 +27,7 @@ class ArcadeView final : public LegacyView {
   HeroPick heroes;
   DifficultyPicker difficulty;
   Ref<Skeleton> charImage;
-  Ref<Text> txtReward, txtTitleMode, txtNameP1, LBL_ZENIE;
+  Ref<Text> txtTitleMode, txtNameP1, LBL_ZENIE;
   Ref<Node> tfP1, tfP2, tfButtonBack, tfCoin;
 };
 

@@ -44,9 +44,13 @@ void DifficultyPicker::Bind(Binder& fields) {
   fields.Child("objSelectMode", objSelectMode);
   fields.Children("objModeActive", objModeActive, 4);
   fields.Child("txtMode", txtMode);
+  fields.Child("txtReward", txtReward);
+  fields.Handler("OnShowSelectMode", [this] { Open(); });
+  fields.Handler("OnSelectDifficult", [this](int dif) { Select(static_cast<GameDifficult>(dif)); });
 }
 
 void DifficultyPicker::Open() {
+  currentDifficult = GameManager::I().gameDifficult;
   objSelectMode->SetActive(true);
   for (int dif = 0; dif < static_cast<int>(objModeActive.size()); ++dif)
     objModeActive[dif]->SetActive(dif == ToInt(currentDifficult));
@@ -59,7 +63,10 @@ void DifficultyPicker::Select(GameDifficult difficult) {
   objSelectMode->SetActive(false);
 }
 
-void DifficultyPicker::Show() const { txtMode->SetText(std::string(DifficultName(currentDifficult))); }
+void DifficultyPicker::Show() const {
+  txtMode->SetText(std::string(DifficultName(currentDifficult)));
+  txtReward->SetText(RewardText(GameManager::I().gameMode, currentDifficult));
+}
 
 void ShowHeroFigure(Skeleton& figure, int hero) {
   figure.Load(fmt::format("characters/DataAssets/Players/{}", hero));

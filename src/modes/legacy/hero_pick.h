@@ -29,20 +29,21 @@ class HeroPick {
   Ref<Node> fighterListContent;
 };
 
-// The difficulty button with its drop-down of four, each with its mark objModeActive, and the chosen one's name txtMode.
+// The difficulty button with its drop-down of four (OnShowSelectMode, OnSelectDifficult(n)), each with its mark
+// objModeActive, the chosen one's name txtMode and the reward of the mode at it, txtReward.
 class DifficultyPicker {
  public:
   GameDifficult currentDifficult = GameDifficult::EASY;
 
   void Bind(Binder& fields);
-  void Open();  // With the current difficulty marked.
+  void Open();                           // With the current difficulty marked.
   void Select(GameDifficult difficult);  // Stores, shows and closes.
-  void Show() const;
+  void Show() const;  // The difficulty, and the reward at it.
 
  private:
   Ref<Node> btnSelectMode, objSelectMode;
   std::vector<Ref<Node>> objModeActive;
-  Ref<class Text> txtMode;
+  Ref<class Text> txtMode, txtReward;
 };
 
 // Puts a hero's figure, in its present skin, on a skeleton of the screen.

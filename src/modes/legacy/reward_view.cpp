@@ -86,8 +86,7 @@ void RewardView::Setup(const ViewParams& params) {
     reward *= 2;
     bonus *= 2;
   }
-  for (Ref<Node>* button :
-       {&BTN_MAIN_MENU, &BTN_REBORN, &BTN_REBORN_DIAMOND, &BTN_CONTINUE, &BTN_REMATCH, &BTN_X2})
+  for (Ref<Node>* button : {&BTN_MAIN_MENU, &BTN_REBORN, &BTN_REBORN_DIAMOND, &BTN_CONTINUE, &BTN_REMATCH, &BTN_X2})
     (*button)->SetActive(false);
   BTN_MAIN_MENU->SetActive(true);
   if (PaysAsWin()) {
@@ -131,7 +130,6 @@ void RewardView::ShowVideoButton() { BTN_REBORN->grey = !AdsManager::Instance().
 void RewardView::OnActivate() {
   if (BTN_REBORN) ShowVideoButton();
 }
-
 
 bool RewardView::Leave() { return !std::exchange(changeScene, true); }
 

@@ -24,7 +24,6 @@ void VersusView::Bind(Binder& fields) {
   LegacyView::Bind(fields);
   heroes.Bind(fields);
   difficulty.Bind(fields);
-  fields.Child("txtReward", txtReward);
   fields.Child("txtTitleMode", txtTitleMode);
   fields.Child("LBL_ZENIE", LBL_ZENIE);
   fields.Child("txtSelectP1", txtSelectP1);
@@ -38,11 +37,6 @@ void VersusView::Bind(Binder& fields) {
   fields.Child("animSeletHero", animSeletHero);
   fields.Child("animSelectBackground", animSelectBackground);
   fields.Child("skelButtonStart", skelButtonStart);
-  fields.Handler("OnShowSelectMode", [this] { difficulty.Open(); });
-  fields.Handler("OnSelectDifficult", [this](int dif) {
-    difficulty.Select(static_cast<GameDifficult>(dif));
-    txtReward->SetText(RewardText(GameManager::I().gameMode, difficulty.currentDifficult));
-  });
   fields.Handler("OnP1ChooseDone", [this] { OnP1ChooseDone(); });
   fields.Handler("OnP2ChooseDone", [this] { OnP2ChooseDone(); });
   fields.Handler("StartGame", [this] { StartGame(); });
@@ -63,7 +57,6 @@ void VersusView::WalkedIn() {
   Reset();
   difficulty.currentDifficult = game.gameDifficult;
   difficulty.Show();
-  txtReward->SetText(RewardText(game.gameMode, difficulty.currentDifficult));
   txtTitleMode->SetText(InTraining() ? "TRANING MODE" : "VERSUS MODE");
   OnSelectBackground(game.map);
   Animate("movein_selecthero", "selectmap_out");
@@ -150,9 +143,7 @@ void VersusView::OnSelectBackground(int index) {
   PlayClick();
 }
 
-void VersusView::OnChangeStage() {
-  OnSelectBackground(NextStage());
-}
+void VersusView::OnChangeStage() { OnSelectBackground(NextStage()); }
 
 void VersusView::OnBack() {
   PlaySound(MenuSoundIndex::BACK);

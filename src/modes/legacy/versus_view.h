@@ -39,7 +39,7 @@ class VersusView final : public LegacyView {
 
   HeroPick heroes;
   DifficultyPicker difficulty;
-  Ref<Text> txtReward, txtTitleMode, LBL_ZENIE, txtSelectP1, txtSelectP2, stageName;
+  Ref<Text> txtTitleMode, LBL_ZENIE, txtSelectP1, txtSelectP2, stageName;
   Ref<Image> imgButtonSelectP1, imgButtonSelectP2;
   std::vector<std::string> spriteButtonSelect;
   std::vector<Ref<Node>> imgSelectBackgroundActive;
