@@ -38,7 +38,7 @@ class DifficultyPicker {
   void Bind(Binder& fields);
   void Open();                           // With the current difficulty marked.
   void Select(GameDifficult difficult);  // Stores, shows and closes.
-  void Show() const;  // The difficulty, and the reward at it.
+  void Show() const;                     // The difficulty, and the reward at it.
 
  private:
   Ref<Node> btnSelectMode, objSelectMode;
