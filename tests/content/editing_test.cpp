@@ -76,6 +76,25 @@ TEST_F(Editing, StampsHeroBalanceByStartingRankAndChangesNothingWhenItCannot) {
   EXPECT_EQ(defined.at("H1").at("maxHP"), 370);  // Gale starts at B, which the file leaves out.
 }
 
+TEST_F(Editing, MakesEveryFifthLevelABossAndLeavesABrokenRouteAlone) {
+  const fs::path maps = assets / "templates/ui/Map/maps.xml";
+  fs::create_directories(maps.parent_path());
+  std::string route;
+  for (int level = 0; level < 15; ++level) route += fmt::format("{}{} 0 {} Foe", level ? ", " : "", level * 10, level);
+  std::ofstream(maps) << fmt::format(R"(<Templates><ChapterMap id="Map1" route="{}"/></Templates>)", route);
+  testing::internal::CaptureStdout();
+  Run("map-nodes", assets);
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("3_3 4_4_Boss 5_5"));
+  const std::string fixed = Read(maps);
+  EXPECT_THAT(fixed, HasSubstr("40 0 4 Boss, 50 0 5 Foe"));
+  EXPECT_THAT(fixed, HasSubstr("140 0 14 Lord\""));
+
+  std::ofstream(maps) << R"(<Templates><ChapterMap id="Map1" route="0 0 Foe"/></Templates>)";
+  const std::string broken = Read(maps);
+  EXPECT_THROW(Run("map-nodes", assets), std::runtime_error);
+  EXPECT_EQ(Read(maps), broken);
+}
+
 TEST_F(Editing, FindsTheFightersWhoseStrongMovesPlayAnAnimation) {
   testing::internal::CaptureStdout();
   Run("anim-miss", assets, {"Skill_Beam_Fist"});

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "core/game_config.h"
 #include "data/config_data_manager.h"
 #include "driver/driver.h"
 #include "fight/data/character_info.h"
@@ -22,6 +25,7 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kFighterTable = "tables/DataTable/ConfigFighter.json";
 constexpr const char* kTalentTable = "tables/DataTable/ConfigTalentData.json";
 constexpr const char* kHeroData = "tables/CharacterInfo/Hero/heroes.json";
+constexpr const char* kChapterMaps = "templates/ui/Map/maps.xml";
 
 std::string RankName(ERank rank) {
   std::istringstream names{std::string(kRankNames)};
@@ -69,16 +73,30 @@ std::string Layout(const Json& document) {
 }
 
 // Writes every file beside itself first, and then puts them all in place, so that a failure leaves the sources be.
-void WriteAll(const std::map<fs::path, Json>& files) {
-  for (const auto& [file, document] : files) {
+void WriteAll(const std::map<fs::path, std::string>& files) {
+  for (const auto& [file, text] : files) {
     std::ofstream out(fs::path(file) += ".new");
-    out << Layout(document);
+    out << text;
     if (!out.flush()) throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
   }
-  for (const auto& [file, document] : files) {
+  for (const auto& [file, text] : files) {
     fs::rename(fs::path(file) += ".new", file);
     fmt::print("wrote: {}\n", file.string());
   }
+}
+
+void WriteTables(const std::map<fs::path, Json>& files) {
+  std::map<fs::path, std::string> texts;
+  for (const auto& [file, document] : files) texts[file] = Layout(document);
+  WriteAll(texts);
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 void NeedArguments(const std::vector<std::string>& arguments, std::size_t count, std::string_view tool) {
@@ -108,7 +126,7 @@ void SetEnemyNames(const fs::path& assets, const std::vector<std::string>& argum
     records[row]["skin_name"] = fmt::format("e{}", n);
     records[row]["level_data"] = fmt::format("E{}", n);
   }
-  WriteAll({{file, table}});
+  WriteTables({{file, table}});
   fmt::print("records: {}\n", records.size());
 }
 
@@ -117,7 +135,7 @@ void NameTalents(const fs::path& assets, const std::vector<std::string>& argumen
   const fs::path file = assets / kTalentTable;
   Json table = ReadJson(file);
   for (Json& node : table.at("talentDatas")) node["name"] = node.at("talent");
-  WriteAll({{file, table}});
+  WriteTables({{file, table}});
   fmt::print("talents: {}\n", table.at("talentDatas").size());
 }
 
@@ -171,8 +189,53 @@ void SetHeroData(const fs::path& assets, const std::vector<std::string>& argumen
       ++stamped;
     }
   });
-  WriteAll({{file, heroes}});
+  WriteTables({{file, heroes}});
   fmt::print("heroes: {}\n", stamped);
+}
+
+// The kind of a level's node follows from its place: the fifth and the tenth levels are bosses, the last the lord.
+std::string_view KindOfLevel(int level) {
+  if (level == kLevelsPerChapter - 1) return "Lord";
+  return level % 5 == 4 ? "Boss" : "Foe";
+}
+
+// Each chapter's route lists its levels as "x y opponent kind"; the tool sets every kind by the rule, and names the
+// nodes as level_opponent, with _Boss after a boss's.
+void ResetMapNodes(const fs::path& assets, const std::vector<std::string>& arguments) {
+  NeedArguments(arguments, 0, "map-nodes");
+  const fs::path file = assets / kChapterMaps;
+  const std::string text = ReadText(file);
+  static const std::regex kRoute(R"((\broute=")([^"]*)("))");
+  static const std::regex kLevel(R"(^(\s*-?\d+\s+-?\d+\s+(\d+)\s+)(\w+)(\s*)$)");
+  std::string result;
+  int maps = 0;
+  auto last = text.cbegin();
+  for (std::sregex_iterator route(text.begin(), text.end(), kRoute), end; route != end; ++route, ++maps) {
+    result.append(last, (*route)[2].first);
+    std::string levels = (*route)[2].str(), rewritten;
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    for (int level = 0; start <= levels.size(); ++level) {
+      const std::size_t comma = std::min(levels.find(',', start), levels.size());
+      const std::string entry = levels.substr(start, comma - start);
+      std::smatch parts;
+      if (!std::regex_match(entry, parts, kLevel) || level >= kLevelsPerChapter)
+        throw std::runtime_error(fmt::format("{}: chapter {} has a level that is not \"x y opponent kind\": '{}'",
+                                             file.string(), maps + 1, entry));
+      const std::string_view kind = KindOfLevel(level);
+      rewritten += parts[1].str() + std::string(kind) + parts[4].str() + (comma < levels.size() ? "," : "");
+      names.push_back(fmt::format("{}_{}{}", level, parts[2].str(), kind == "Foe" ? "" : "_Boss"));
+      start = comma + 1;
+    }
+    if (names.size() != kLevelsPerChapter)
+      throw std::runtime_error(fmt::format("{}: chapter {} has {} levels", file.string(), maps + 1, names.size()));
+    result += rewritten;
+    last = (*route)[2].second;
+    fmt::print("chapter {}: {}\n", maps + 1, fmt::join(names, " "));
+  }
+  result.append(last, text.cend());
+  WriteAll(std::map<fs::path, std::string>{{file, result}});
+  fmt::print("maps: {}\n", maps);
 }
 
 }  // namespace
@@ -184,6 +247,8 @@ const std::vector<EditingTool>& EditingTools() {
        "stamp the HP and the damage of each hit into every hero's data, by the hero's starting rank", SetHeroData},
       {"enemy-names", "", "name every opponent after its row: Enemy1, ENEMY 1, skin e1, data E1", SetEnemyNames},
       {"talent-names", "", "name every talent entry after its talent", NameTalents},
+      {"map-nodes", "", "make every fifth level of a chapter map a boss and the last its lord, and list the nodes",
+       ResetMapNodes},
   };
   return tools;
 }
