@@ -1,4 +1,5 @@
 #include "core/developer_options.h"
+#include "core/settings.h"
 #include "battle/in_game_manager.h"
 #include "core/detect_leaks.h"
 #include "core/test_components.h"
@@ -20,6 +21,12 @@ class Developer : public GameTest {
     BootToBareMenu();
   }
 };
+
+TEST_F(Developer, TheSwitchesOfTheBootAndTheAdvertsAreOffAsShipped) {
+  LaunchWithoutScene();
+  for (const char* name : {"ClearCache", "isTest", "isUnlockLevel", "isCheatVideo", "TestAPK"})
+    EXPECT_FALSE(Settings::Flag(name)) << name;
+}
 
 TEST_F(Developer, ThePanelIsThereOnlyWithTheOption) {
   BootToBareMenu();
