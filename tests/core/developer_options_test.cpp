@@ -1,7 +1,7 @@
 #include "core/developer_options.h"
-#include "core/settings.h"
 #include "battle/in_game_manager.h"
 #include "core/detect_leaks.h"
+#include "core/settings.h"
 #include "core/test_components.h"
 #include "data/data_manager.h"
 #include "driver/fight_setup.h"

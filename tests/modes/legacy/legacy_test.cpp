@@ -3,8 +3,11 @@
 #include "core/play_state.h"
 #include "data/config_data_manager.h"
 #include "data/current_user.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "fight/base_character.h"
+#include "modes/legacy/level_item.h"
 #include "modes/legacy/reward_view.h"
 #include "modes/legacy/story_mode_view.h"
 #include "support/result_test.h"
@@ -164,6 +167,18 @@ TEST_F(Legacy, TheStoryPickOpensOnlyTheDifficultiesAlreadyReached) {
   Tap("OnSelectDifficult(3)");
   Until("MessageDialog");
   ExpectText("msg", "You must win the MEDIUM difficulty level first!");
+}
+
+TEST_F(Legacy, ALockedLevelOfTheOldListSaysSo) {
+  BootToBareMenu();
+  Node* dialogs = Scenes::I().Root().FindDeep("Dialogs");
+  auto& item = Instantiate<LevelItem>("ui/View/LevelItem", dialogs);
+  item.OnShow(4, false, nullptr);
+  ExpectText("txtLevel", "5");
+  ExpectHidden("objUnlocked");
+  Tap("btnSelected");
+  Until("MessageDialog");
+  ExpectText("msg", "This level hasn't unlocked!");
 }
 
 TEST(LegacyStory, TheOldLevelNumbersMapToTheirFighters) {
