@@ -1,4 +1,5 @@
 // The older mode screens, which no menu reaches: each is switched to directly, as the tests do.
+#include "battle/in_game_manager.h"
 #include "core/game_manager.h"
 #include "core/play_state.h"
 #include "data/data_manager.h"
@@ -79,4 +80,12 @@ GALLERY(LegacyTeamDefeat) {
   Node& popup = Instantiate("results/PopupLose3vs3", results);
   popup.Get<PopupLose3vs3>()->Show();
   game.SnapAfter(1.5f);
+}
+
+GALLERY(LegacyRevival) {
+  StartFight(game, {.mode = GameMode::ARCADE});
+  InGameManager::I().RebornCounter = 0;
+  GameManager::I().PlayerLose();
+  ViewManager::SwitchView(ViewIndex::RewardView);
+  game.SnapAfter(1);
 }

@@ -99,7 +99,10 @@ void VersusView::OnP1ChooseDone() {
     txtSelectP1->SetText(std::string(kCancel));
     txtSelectP2->SetText(std::string(kSelect));
     SetSprites(0, 1);
-    if (InTraining()) p2Choose = true;
+    if (InTraining()) {
+      p2Choose = true;
+      SetStartButton(true);  // Grey would say that it cannot be pressed, and it can.
+    }
   } else {
     txtSelectP1->SetText(std::string(kSelect));
     txtSelectP2->SetText(std::string(kWaiting));
