@@ -66,6 +66,22 @@ TEST_F(Legacy, AnArcadeFightRunsAndItsResultPaysOnce) {
   EXPECT_EQ(Data().zeni(), coins + 450);
 }
 
+TEST_F(Legacy, ALockedHeroOfTheArcadePickLeadsToTheHeroes) {
+  BootToBareMenu();
+  HeroRecord(3).setUnlocked();
+  Open(ViewIndex::ArcadeView, GameMode::SURVIVAL);
+  ExpectText("txtTitleMode", "SURVIVAL MODE");
+  ExpectText("txtReward", "x???");
+  Tap("Choice", 1);  // The unlocked heroes come first: Cinder, then Boulder.
+  ExpectText("txtNameP1", HeroRecord(3).name);
+  EXPECT_EQ(Data().saveData.lastHeroChoose, 3);
+  Tap("Choice", 2);
+  Until("MessageWithOptionDialog");
+  ExpectText("msg", "This warrior hasn't unlocked!!");
+  Tap("OnOption");
+  Until("ShopView");
+}
+
 TEST_F(Legacy, AResultThatIsNeverLeftIsPaidWhenTheGameQuits) {
   StartFight(*this, {.mode = GameMode::ARCADE});
   Data().saveData.ratingCounter = 1;
