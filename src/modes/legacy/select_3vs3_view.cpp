@@ -4,6 +4,7 @@
 #include "core/game_config.h"
 #include "core/game_manager.h"
 #include "core/play_state.h"
+#include "data/campaign_progress.h"
 #include "data/data_manager.h"
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr int kEasy = 0, kHard = 1;
 constexpr int kLastLevel = kLevelsPerChapter - 1;
-
-bool IsOpen(int map, int dif) {
-  const DataManager& data = DataManager::I();
-  if (dif == kHard) return data.GetCompletedMap3vs3(map, kEasy);
-  return map < data.MapCurrent ||
-         (map == data.MapCurrent && data.GetCompletedLevel(kLastLevel, GameManager::I().dif, map));
-}
 
 }  // namespace
 
@@ -85,7 +79,7 @@ void Select3vs3View::OnSelectDif(int dif) {
   objSelectHard->SetActive(dif == kHard);
   int lastOpen = 0;
   for (const Map3vs3ScrollItem* card : mapScrollItems) {
-    if (IsOpen(card->mapId(), dif)) {
+    if (IsTeamChapterOpen(card->mapId(), dif)) {
       card->Show();
       lastOpen = card->mapId();
     } else {
