@@ -3,6 +3,7 @@
 #include "core/play_state.h"
 #include "data/config_data_manager.h"
 #include "data/current_user.h"
+#include "engine/resources/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/text/localization.h"
@@ -183,6 +184,18 @@ TEST_F(Legacy, TheStoryPickOpensOnlyTheDifficultiesAlreadyReached) {
   Tap("OnSelectDifficult(3)");
   Until("MessageDialog");
   ExpectText("msg", "You must win the MEDIUM difficulty level first!");
+}
+
+TEST_F(Legacy, ThePendingGuideOfTheStoryPickWaitsBehindABlockAndThenPointsAtAHero) {
+  SetPref("StoryModeView", 1);
+  Open(ViewIndex::StoryModeView, GameMode::VERSUS);
+  ExpectShown("panelBlock");
+  Wait(2.5f);
+  ExpectHidden("panelBlock");
+  Until("tutorialView");
+  Tap("Choice");
+  Wait(1);
+  EXPECT_EQ(Prefs().GetInt("StoryModeView"), 2);
 }
 
 TEST_F(Legacy, ALockedLevelOfTheOldListSaysSo) {
