@@ -1,5 +1,5 @@
-// The content tools that edit or search the source assets, as the game's editor did. Each reads what it needs, works
-// the whole change out, and only then writes; a tool that fails has changed nothing.
+// The content tools that edit or search the source assets. Each reads what it needs, works the whole change out, and
+// only then writes; a tool that fails has changed nothing.
 #pragma once
 
 #include <filesystem>
