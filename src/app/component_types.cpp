@@ -8,6 +8,7 @@
 #include "modes/arena/components.h"
 #include "modes/boosters/components.h"
 #include "modes/campaign/components.h"
+#include "modes/legacy/components.h"
 #include "modes/menu/components.h"
 #include "modes/results/components.h"
 #include "modes/settings/components.h"
@@ -45,6 +46,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterTournamentComponents(registry);
   RegisterArenaComponents(registry);
   RegisterWheelComponents(registry);
+  RegisterLegacyComponents(registry);
   RegisterSettingComponents(registry);
   RegisterLuckComponents(registry);
   RegisterDailyComponents(registry);

@@ -172,6 +172,8 @@ Routine InGameGUI::ActPlayerWin() {
     CountCampaignFight();
     if (IsFirstClear() && !PlayState::I().isTutorial) co_await ShowUntilClosed(objLuckyCard);
     ShowResult(popupWin);
+  } else {
+    ViewManager::SwitchView(ViewIndex::RewardView);  // The arcade and survival modes, which no menu reaches.
   }
 }
 
@@ -189,6 +191,8 @@ Routine InGameGUI::ActNPCWin() {
     CountCampaignFight();
     if (DrawsFreeSpin()) co_await ShowUntilClosed(objFreeSpin);
     ShowResult(popupLose);
+  } else {
+    ViewManager::SwitchView(ViewIndex::RewardView);
   }
 }
 

@@ -1,13 +1,13 @@
 // GameManager's reward rules and tables of chances.
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 #include "core/game_manager.h"
 #include "core/weighted_draw.h"
 #include "data/combo_packs.h"
 #include "data/config_data_manager.h"
 #include "data/data_manager.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "services/firebase_remote.h"
 
@@ -59,7 +59,10 @@ int GameManager::GetGem3vs3Reward(int chapter) {
 int GameManager::GetZenieReward() const {
   const int id = ToInt(gameMode) + 4 * ToInt(gameDifficult);
   const ConfigGameModeRecord* mode = Tables().configGameMode.GetRecord(id);
-  if (!mode) throw std::out_of_range(fmt::format("The table of game modes has no record with the id {}", id));
+  if (!mode) {
+    LogWarning("The table of game modes has no record with the id {}: the fight pays no coins", id);
+    return 0;
+  }
   if (gameMode != GameMode::SURVIVAL) return mode->reward;
   const int beaten = static_cast<int>(arcadeLastEnemy.size());
   return beaten < 2 ? beaten * mode->reward / 2 : mode->reward * (2 * beaten - 2);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/game_config.h"
+#include "core/game_manager.h"
 #include "data/data_manager.h"
 
 namespace ember {
@@ -56,6 +57,14 @@ void CheckWinCache() {
   if (!IsInCampaign(win)) return;
   CompleteLevel(win);
   ReachLevel(LevelAfter({win.level, win.map}), win.dif);
+}
+
+bool IsTeamChapterOpen(int map, int dif) {
+  constexpr int kEasy = 0, kHard = 1;
+  const DataManager& data = DataManager::I();
+  if (dif == kHard) return data.GetCompletedMap3vs3(map, kEasy);
+  return map < data.MapCurrent ||
+         (map == data.MapCurrent && data.GetCompletedLevel(kLevelsPerChapter - 1, GameManager::I().dif, map));
 }
 
 }  // namespace ember

@@ -21,6 +21,11 @@ void CompleteLevel(const WinCache& win);
 // Completes the level, without stars, and reaches the next.
 void StoreCampaignWin(int level, int dif, int map);
 
+// Whether a chapter's team fight is open: on hard once its easy one is won, on easy once the chapter's last level is
+// won (at the campaign's present difficulty) or a later chapter is reached. The campaign's pointer stops at the last
+// chapter, so that one's boss has to be asked for.
+bool IsTeamChapterOpen(int map, int dif);
+
 // Stores the win, and its new stars, that a victory popup was showing when the game ended.
 void CheckWinCache();
 

@@ -19,7 +19,7 @@ std::string_view NameOf(ViewIndex index) {
 }
 
 std::string_view TemplateNameOf(ViewIndex index) {
-  return index == ViewIndex::None || index == ViewIndex::UnlockFighterView ? std::string_view() : NameOf(index);
+  return index == ViewIndex::None ? std::string_view() : NameOf(index);
 }
 
 }  // namespace ember

@@ -92,6 +92,15 @@ TEST_F(Rules, ASurvivalRunMeetsNobodyTwiceAndPaysMoreAsItGoes) {
   EXPECT_THAT(met, ElementsAre(0, 1, 3, 4, 5));
 }
 
+TEST_F(Rules, AModeWithoutARowInTheModeTablePaysNothing) {
+  ConfigDataManager::I().configGameMode.records = {{.id = 4, .reward = 100}};
+  Game().gameDifficult = GameDifficult::EASY;
+  Game().gameMode = GameMode::TOURNAMENT;
+  EXPECT_EQ(Game().GetZenieReward(), 100);
+  Game().gameMode = GameMode::MODE_3VS3;
+  EXPECT_EQ(Game().GetZenieReward(), 0);
+}
+
 TEST_F(Rules, ABeginnerMostlyDrawsTheFirstHero) {
   const auto hero = [] { return Game().RandomHero(); };
   Data().AddFragment(0, 7, "test");

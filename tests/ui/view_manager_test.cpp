@@ -117,14 +117,14 @@ TEST_F(Views, TheCurtainCoversASwitchAndLiftsWhetherOrNotTheViewLoads) {
   EXPECT_EQ(Current(), kA);
   EXPECT_FALSE(curtainIsDown());
 
-  ExpectError("[ViewManager] Not found UnlockFighterView");
-  ViewManager::SwitchBehindCurtain(ViewIndex::UnlockFighterView);
+  ExpectError("[ViewManager] Not found IAPShopView");
+  ViewManager::SwitchBehindCurtain(ViewIndex::IAPShopView);
   Wait(1);
   EXPECT_EQ(Current(), kA);
   EXPECT_FALSE(curtainIsDown());
 
   GoTo(ViewIndex::EmptyView);
-  ViewManager::SwitchView(ViewIndex::UnlockFighterView, Say("done"));
+  ViewManager::SwitchView(ViewIndex::IAPShopView, Say("done"));
   EXPECT_EQ(Current(), kMenu);
   EXPECT_THAT(Heard(), ElementsAre("done"));
 }

@@ -1,14 +1,10 @@
-#include <fstream>
 #include <string>
-#include <string_view>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "content/check.h"
-#include "content/fighter_tools.h"
+#include "content/editing.h"
 #include "driver/source_folder.h"
-#include "engine/resources/record.h"
 #include "platform/native/command_line.h"
 
 namespace ember {
@@ -25,58 +21,40 @@ int Check(CommandLine& line) {
   return errors.empty() ? 0 : 1;
 }
 
-int AnimationUsers(CommandLine& line) {
-  const std::vector<std::string>& words = line.Words(1, 1);
-  Driver driver;
-  driver.LaunchWithoutScene();
-  fmt::print("{}\n", FightersUsingAnimation(words[0]));
-  return 0;
+const EditingTool* FindTool(std::string_view name) {
+  for (const EditingTool& tool : EditingTools())
+    if (name == tool.name) return &tool;
+  return nullptr;
 }
-
-int StampHeroes(CommandLine& line) {
-  const std::vector<std::string>& words = line.Words(1, 1);
-  Driver driver;
-  driver.LaunchWithoutScene();
-  std::ifstream in(words[0]);
-  if (!in) throw std::invalid_argument(fmt::format("cannot read '{}'", words[0]));
-  const nlohmann::json balance = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
-  const int changed = StampHeroBalance(Record(balance, words[0]), SourceFolder() / "assets/tables/CharacterInfo/Hero");
-  fmt::print("heroes_changed: {}\n", changed);
-  return 0;
-}
-
-struct Tool {
-  const char* name;
-  const char* help;
-  int (*run)(CommandLine&);
-};
-
-constexpr Tool kTools[] = {
-    {"check", "load every resource with the real loaders", Check},
-    {"anim-users NAME", "the fighters whose beam or ultra plays the animation NAME", AnimationUsers},
-    {"stamp-heroes FILE", "write the HP and hits of a balance file into the heroes by their starting rank",
-     StampHeroes},
-};
 
 std::string Usage() {
-  std::string usage = "usage: ./dev content TOOL\n";
-  for (const Tool& tool : kTools) usage += fmt::format("  {:<22}{}\n", tool.name, tool.help);
+  std::string usage = "usage: ./dev content TOOL [ARGUMENTS] [--assets DIR]; ./dev content TOOL --help\n";
+  usage += fmt::format("  {:<20}{}\n", "check", "load every resource with the real loaders");
+  for (const EditingTool& tool : EditingTools()) usage += fmt::format("  {:<20}{}\n", tool.name, tool.help);
+  usage += "The editing tools work on the sources in assets/ (or DIR), and change nothing when they fail.\n";
   return usage;
 }
 
+std::string UsageOf(const EditingTool& tool) {
+  return fmt::format("usage: ./dev content {} {} [--assets DIR]\n  {}\n", tool.name, tool.arguments, tool.help);
+}
+
 int RunTool(CommandLine& line) {
+  const std::filesystem::path assets = line.Value("--assets").value_or((SourceFolder() / "assets").string());
   const std::vector<std::string>& words = line.Rest();
   if (words.empty()) throw std::invalid_argument("name a tool");
   CommandLine rest({words.begin() + 1, words.end()});
-  for (const Tool& tool : kTools)
-    if (std::string_view(tool.name).substr(0, std::string_view(tool.name).find(' ')) == words.front())
-      return tool.run(rest);
-  throw std::invalid_argument(fmt::format("there is no tool '{}'", words.front()));
+  if (words.front() == "check") return Check(rest);
+  const EditingTool* tool = FindTool(words.front());
+  if (!tool) throw std::invalid_argument(fmt::format("there is no tool '{}'", words.front()));
+  tool->run(assets, rest.Rest());
+  return 0;
 }
 
 }  // namespace
 }  // namespace ember
 
 int main(int argc, char** argv) {
-  return ember::platform::CommandLine::Main(argc, argv, ember::Usage(), ember::RunTool);
+  const ember::EditingTool* tool = argc > 1 ? ember::FindTool(argv[1]) : nullptr;
+  return ember::platform::CommandLine::Main(argc, argv, tool ? ember::UsageOf(*tool) : ember::Usage(), ember::RunTool);
 }

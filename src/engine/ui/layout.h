@@ -8,6 +8,7 @@ namespace ember {
 class Layout : public Component {
  public:
   void Arrange();  // For when the places are needed before the frame's end.
+  void SetSpacing(Vec2 gap) { spacing = gap; }
   void Bind(Binder& fields) override;
 
  protected:

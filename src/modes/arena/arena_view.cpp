@@ -5,6 +5,7 @@
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/play_state.h"
+#include "data/campaign_progress.h"
 #include "data/config_data_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/binder.h"
@@ -25,19 +26,11 @@ constexpr int kEasy = 0, kHard = 1;
 constexpr int kLastLevel = kLevelsPerChapter - 1;
 constexpr int kTeamFightLevel = 15;  // Campaign levels to win first.
 
-// The campaign's pointer stops at the last chapter, so that one's boss has to be asked for.
-bool IsUnlocked(int map, int dif) {
-  const DataManager& data = DataManager::I();
-  if (dif == kHard) return data.GetCompletedMap3vs3(map, kEasy);
-  return map < data.MapCurrent ||
-         (map == data.MapCurrent && data.GetCompletedLevel(kLastLevel, GameManager::I().dif, map));
-}
-
 // On easy the first open chapter that is not won yet; else, and on hard, the last open one.
 int SuggestedChapter(int dif) {
   int chapter = 0;
   for (int map = 0; map < kChapterCount; ++map) {
-    if (!IsUnlocked(map, dif)) continue;
+    if (!IsTeamChapterOpen(map, dif)) continue;
     chapter = map;
     if (!DataManager::I().GetCompletedMap3vs3(map, kEasy)) break;
   }
@@ -142,7 +135,7 @@ void ArenaView::OnChangeBoss3vs3(bool isNext) {
 
 void ArenaView::OnShowBoss() {
   const DataManager& data = DataManager::I();
-  const bool isLocked = !IsUnlocked(currenMap3vs3, dif3vs3);
+  const bool isLocked = !IsTeamChapterOpen(currenMap3vs3, dif3vs3);
   const bool isWon = data.GetCompletedMap3vs3(currenMap3vs3, dif3vs3);
   for (int map = 0; map < kChapterCount; ++map) objVistas[map]->SetActive(map == currenMap3vs3);
   imgBoss->Show(npc3vs3s[currenMap3vs3], isLocked);
@@ -162,7 +155,7 @@ void ArenaView::OnNext3vs3() const {
   GameManager& game = GameManager::I();
   PlayClick();
   if (game.GetTotalLevel() < kTeamFightLevel) return ShowLockedFeature(kTeamFightLevel, "3v3");
-  if (!IsUnlocked(currenMap3vs3, dif3vs3)) {
+  if (!IsTeamChapterOpen(currenMap3vs3, dif3vs3)) {
     ShowMessageWithOption(dif3vs3 == kHard ? "Win in easy mode first"
                                            : fmt::format("Defeat the last boss of chapter {} first", currenMap3vs3 + 1),
                           Localized("Other.OK"));

@@ -23,6 +23,11 @@ void MapScrollItem::Show(int levelsOpen) {
   imgProgress->fill = static_cast<float>(levelsOpen) / kLevelsPerChapter;
 }
 
+void MapScrollItem::ShowUnlocked() {
+  SetLocked(false);
+  imgInfo->SetActive(false);
+}
+
 void MapScrollItem::SetHighlighted(bool on) { objSelect->SetActive(on); }
 
 void MapScrollItem::SetLocked(bool locked) {

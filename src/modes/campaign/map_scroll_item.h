@@ -15,6 +15,7 @@ class MapScrollItem final : public Component {
 
   void ShowLock() { SetLocked(true); }
   void Show(int levelsOpen);
+  void ShowUnlocked();           // Open, without its progress bar.
   void SetHighlighted(bool on);  // While a guide points at it.
 
   void Bind(Binder& fields) override;

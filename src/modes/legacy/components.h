@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class ComponentRegistry;
+
+void RegisterLegacyComponents(ComponentRegistry& registry);
+
+}  // namespace ember
