@@ -120,9 +120,7 @@ void RewardView::ShowLabels() {
   LBL_REWARD->SetText(fmt::format("x{}", reward));
   LBL_BONUS->SetText(fmt::format("x{}", bonus));
   prize.HandOver();
-  prize = PendingReward(*this, [coins = reward + bonus] {
-    if (coins > 0) DataManager::I().AddZeni(coins, kSource);
-  });
+  if (reward + bonus > 0) prize = PendingReward(*this, {RewardKind::COIN, reward + bonus}, std::string(kSource));
 }
 
 void RewardView::ShowVideoButton() { BTN_REBORN->grey = !AdsManager::Instance().IsVideoReady(); }
