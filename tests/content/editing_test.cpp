@@ -56,7 +56,8 @@ TEST_F(Editing, NamesEveryOpponentAfterItsRowAndEveryTalentAfterItself) {
   EXPECT_EQ(records[0].at("rank"), "d");
 
   Run("talent-names", assets);
-  for (const nlohmann::json& node : Table("tables/DataTable/ConfigTalentData.json").at("talentDatas"))
+  const nlohmann::json talents = Table("tables/DataTable/ConfigTalentData.json");
+  for (const nlohmann::json& node : talents.at("talentDatas"))
     EXPECT_EQ(node.at("name"), node.at("talent"));
 }
 
