@@ -156,6 +156,11 @@ void ArenaView::OnNext3vs3() const {
   PlayClick();
   if (game.GetTotalLevel() < kTeamFightLevel) return ShowLockedFeature(kTeamFightLevel, "3v3");
   if (!IsTeamChapterOpen(currenMap3vs3, dif3vs3)) {
+    if (dif3vs3 == kHard) {
+      LogInfo("------------>> thắng chế độ dễ để mở khóa");
+    } else {
+      LogInfo("------------>> chơi hết campain map {} để mở khóa", currenMap3vs3);
+    }
     ShowMessageWithOption(dif3vs3 == kHard ? "Win in easy mode first"
                                            : fmt::format("Defeat the last boss of chapter {} first", currenMap3vs3 + 1),
                           Localized("Other.OK"));

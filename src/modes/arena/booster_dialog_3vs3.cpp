@@ -123,7 +123,10 @@ void BoosterDialog3vs3::OnNext() {
 
   GameManager& game = GameManager::I();
   const auto* replay = arguments.Find<BoosterDialog3vs3Params>();
-  if (!replay || replay->eType != BoosterDialogParams::EType::REPLAY) return game.OnPlay();
+  if (!replay || replay->eType != BoosterDialogParams::EType::REPLAY) {
+    LogInfo("no ads");
+    return game.OnPlay();
+  }
   game.npc = replay->npc;
   game.npc2 = replay->npc2;
   game.npc3 = replay->npc3;

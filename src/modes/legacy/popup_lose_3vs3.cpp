@@ -12,8 +12,13 @@ void PopupLose3vs3::Show() {
   if (InGameManager* battle = InGameManager::Existing()) battle->isFighting = false;
 }
 
+void PopupLose3vs3::OnUpgrade() {
+  guided = IsGuiding();
+  DefeatPopup::OnUpgrade();
+}
+
 void PopupLose3vs3::Leave(ViewIndex view, std::shared_ptr<const ViewParams> params) {
-  AdsManager::Instance().ShowIS("PopupLose3vs3");
+  if (!std::exchange(guided, false)) AdsManager::Instance().ShowIS("PopupLose3vs3");
   DefeatPopup::Leave(view, std::move(params));
 }
 

@@ -76,8 +76,10 @@ void DefeatPopup::OnHome() { Leave(ViewIndex::MenuView, nullptr); }
 
 void DefeatPopup::OnReplay() { OfferReplay(*this, PlayState::I().LevelSelected, PlayState::I().MapSelected); }
 
+bool DefeatPopup::IsGuiding() const { return tutorialView->isTutorialRunning(); }
+
 void DefeatPopup::OnUpgrade() {
-  if (tutorialView->isTutorialRunning()) tutorialView->OnTutorialComplete();
+  if (IsGuiding()) tutorialView->OnTutorialComplete();
   Leave(ViewIndex::ShopView, nullptr);
 }
 

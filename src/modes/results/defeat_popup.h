@@ -22,10 +22,11 @@ class DefeatPopup : public ResultPopup {
   virtual void OnHome();    // To the main menu.
   virtual void OnReplay();  // The selected campaign level.
   virtual void Leave(ViewIndex view, std::shared_ptr<const ViewParams> params);
+  virtual void OnUpgrade();  // To the heroes, ending a running guide.
+  bool IsGuiding() const;
 
  private:
   void OnFrame() final;
-  void OnUpgrade();
 
   Ref<TutorialView1> tutorialView;
   Ref<Node> noteSpin, noteUpgrade, imgTalent;

@@ -41,7 +41,10 @@ void SettingView::Bind(Binder& fields) {
 
   fields.Handler("OnSoundChange", [this] { Store(DataManager::I().isSoundOn, *soundSwitch); });
   fields.Handler("OnVibrateChange", [this] { Store(DataManager::I().isVibrateOn, *vibrateSwitch); });
-  fields.Handler("OnNotificationChange", [this] { Store(DataManager::I().isNotification, *notificationSwitch); });
+  fields.Handler("OnNotificationChange", [this] {
+    Store(DataManager::I().isNotification, *notificationSwitch);
+    LogInfo("isNotification_{}", DataManager::I().isNotification ? "True" : "False");
+  });
   fields.Handler("OnMusicChange", [this] {
     Store(DataManager::I().isMusicOn, *musicSwitch);
     FollowMusicSwitch();

@@ -71,6 +71,7 @@ void CasinoView::Setup(const ViewParams& params) {
 
 void CasinoView::FitScreen() {
   const bool tablet = ThisPlatform::IsTablet();
+  LogInfo("-----------------------{}", tablet ? "tablet" : "not tablet");
   // The three columns need the width of 16:9, of which a tablet has three quarters.
   tfMid->SetScale(std::min(1.f, Screen::Aspect() * 9 / 16));
   rtfTitle->position = tablet ? Vec2{140, -660} : titleInHeader;

@@ -71,6 +71,7 @@ void FeaturedHero::Choose() {
 }
 
 void FeaturedHero::CheckMinato() {
+  LogInfo("-------------------->>>check minato ");
   const bool onOffer = !HeroRecord(ID_Hero).getUnlocked() && !Remote().isLockFeature();
   const int tickets = DataManager::I().ticket_spin();
   objMinato->SetActive(onOffer);

@@ -99,6 +99,7 @@ void ShopView::BindHandlers(Binder& fields) {
 }
 
 void ShopView::OnCreate() {
+  LogInfo(".IsTablet() {}", ThisPlatform::IsTablet());
   tfButtonBack->position.x = ThisPlatform::IsIphoneX() ? 100 : 48;
   if (ThisPlatform::IsTablet()) {
     Node& carousel = magnetic->GetNode();
@@ -230,6 +231,7 @@ void ShopView::ShowLevelOffer(int id) {
 void ShopView::ShowEvolution(const HeroDataRecord& hero) {
   const bool canEvolve = hero.isShowRankup();
   const int stone = hero.IDStoneRequire();  // -1 at the lowest rank, which has no stone.
+  LogInfo("idStone_ {}", stone);
   btnRankup->SetActive(canEvolve);
   objTopRank->SetActive(hero.isShowUpgrade() && !canEvolve);
   objRankUpVideo->SetActive(hero.isRankUpVideo());

@@ -18,7 +18,8 @@ struct Wording {
   std::string_view subjectKey;  // What the figure is a share of, where the tip names it.
 };
 
-// In the order of ETalent.
+// In the order of ETalent. SKILL_SPECIAL shortens the beam's cooldown and SKILL_ULTIMATE the ultra's, so both the tip
+// and the result panel count from the cooldown that the talent shortens.
 constexpr std::array<Wording, kTalentCount> kWordings{{
     {"Heroes.SkillStrength", "Increase your hero's HP", 0, 1, ""},
     {"Heroes.SkillRecover", "Increase % HP when resurrecting heroes", 30, 100, "%", "Heroes.MaxHP"},

@@ -9,6 +9,7 @@
 #include "engine/text/localization.h"
 #include "fight/base_character.h"
 #include "modes/legacy/level_item.h"
+#include "modes/legacy/popup_lose_3vs3.h"
 #include "modes/legacy/reward_view.h"
 #include "modes/legacy/story_mode_view.h"
 #include "support/result_test.h"
@@ -153,6 +154,25 @@ TEST_F(Legacy, ThePaidRevivalCostsCoinsAndSaysSoWhenTheyAreShort) {
   EXPECT_EQ(Data().zeni(), 0);
   Until("menuBtn");
   EXPECT_GT(InGameManager::I().playerP1->HP(), 0);
+}
+
+TEST_F(Legacy, TheOlderTeamDefeatShowsAnAdvertAsItLeavesUnlessItsGuideLedAway) {
+  for (const bool guided : {false, true}) {
+    if (IsRunning()) Quit();
+    StartFight(*this, {.mode = GameMode::MODE_3VS3});
+    Adverts(AdvertPlan::Skip);
+    if (guided) {
+      Data().AddZeni(UpgradeCosts().GetCostUpgrade(0).GetCoin().value, "test");
+      Data().AddFragment(0, UpgradeCosts().GetFragmentUpgrade(0), "test");
+    }
+    Node& popup = Instantiate("results/PopupLose3vs3", InBattle("popupLose").Parent());
+    popup.Get<PopupLose3vs3>()->Show();
+    Wait(1);
+    const int before = Prefs().GetInt("total_inter");
+    Tap("OnUpgrade");
+    Until("ShopView");
+    EXPECT_EQ(Prefs().GetInt("total_inter"), before + (guided ? 0 : 1)) << (guided ? "guided" : "unguided");
+  }
 }
 
 TEST_F(Legacy, OnlyTheCampaignCardOfTheModePickerLeadsOn) {
