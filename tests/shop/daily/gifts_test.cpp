@@ -151,6 +151,7 @@ TEST_F(Gifts, AFreeGiftPaysAtItsCostAndStopsAtItsLimit) {
   }
   ExpectNothingFrom("OnShowReward", 0);
   ExpectText("txtRemaining", "TODAY 5/5");
+  EXPECT_THAT(TextOf("txtCountdown"), testing::MatchesRegex("Resets in [0-9][0-9]H [0-9][0-9]M [0-9][0-9]S"));
 
   Adverts(AdvertPlan::Skip);
   ExpectNothingFrom("OnShowReward", 3);
