@@ -51,6 +51,18 @@ TEST_F(Gifts, TodaysGiftClaimsItselfAndTomorrowsTakesAVideo) {
   EXPECT_NE(FrontDialog(), DialogIndex::OnlineAndFreeDialog) << "leaving the page after a claim opens an offer";
 }
 
+TEST_F(Gifts, ClosingTheDialogAfterAClaimOffersASaleOnce) {
+  BootToMenu();
+  OpenCalendarOn(3);
+  TakeReward();
+  Back();
+  EXPECT_THAT(FrontDialog(),
+              testing::AnyOf(DialogIndex::PopupRemoveAds, DialogIndex::PopupPackMoney, DialogIndex::PackCombo));
+  Back();
+  Open(OnlineParams{OnlineTab::ONLINE});
+  EXPECT_EQ(FrontDialog(), DialogIndex::OnlineAndFreeDialog) << "the claim has had its offer";
+}
+
 TEST_F(Gifts, TheCalendarGivesHeroesAndRepeatsItsLastWeek) {
   BootToMenu();
   const auto heroes = [] {
