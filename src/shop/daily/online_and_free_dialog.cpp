@@ -53,6 +53,12 @@ void OnlineAndFreeDialog::WalkIn() {
   if (noelGiftDialog->IsActive()) noelGiftDialog->WalkIn();
 }
 
+// Closing the dialog leaves its calendar too, which offers a sale after a claim.
+void OnlineAndFreeDialog::WalkOut() {
+  noelGiftDialog->WalkOut();
+  if (popupDaily->IsShowing()) popupDaily->Back();
+}
+
 void OnlineAndFreeDialog::CheckNoti() {
   objNotiDaily->SetActive(IsDailyGiftWaiting());
   objNotiOnline->SetActive(IsOnlineRewardWaiting());

@@ -18,7 +18,7 @@ class OnlineAndFreeDialog final : public BaseDialog {
   void Localize() override { achievementDialog->Localize(); }
   void WalkIn() override;
   void OnShown() override { ShowTab(tab); }
-  void WalkOut() override { noelGiftDialog->WalkOut(); }
+  void WalkOut() override;
 
   void Bind(Binder& fields) override;
 

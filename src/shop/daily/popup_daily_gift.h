@@ -23,6 +23,7 @@ class PopupDailyGift final : public DailyGiftPopupBase {
   void Show(Action whenClaimed, std::function<void(bool)> whenClosed) override;
   void Back();  // Opens a sale offer if a gift has been taken since the last time.
   void OnClaim();
+  bool IsShowing() const { return isShowing; }
 
   void Bind(Binder& fields) override;
 

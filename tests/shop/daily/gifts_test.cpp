@@ -51,6 +51,18 @@ TEST_F(Gifts, TodaysGiftClaimsItselfAndTomorrowsTakesAVideo) {
   EXPECT_NE(FrontDialog(), DialogIndex::OnlineAndFreeDialog) << "leaving the page after a claim opens an offer";
 }
 
+TEST_F(Gifts, ClosingTheDialogAfterAClaimOffersASaleOnce) {
+  BootToMenu();
+  OpenCalendarOn(3);
+  TakeReward();
+  Back();
+  EXPECT_THAT(FrontDialog(),
+              testing::AnyOf(DialogIndex::PopupRemoveAds, DialogIndex::PopupPackMoney, DialogIndex::PackCombo));
+  Back();
+  Open(OnlineParams{OnlineTab::ONLINE});
+  EXPECT_EQ(FrontDialog(), DialogIndex::OnlineAndFreeDialog) << "the claim has had its offer";
+}
+
 TEST_F(Gifts, TheCalendarGivesHeroesAndRepeatsItsLastWeek) {
   BootToMenu();
   const auto heroes = [] {
@@ -151,6 +163,7 @@ TEST_F(Gifts, AFreeGiftPaysAtItsCostAndStopsAtItsLimit) {
   }
   ExpectNothingFrom("OnShowReward", 0);
   ExpectText("txtRemaining", "TODAY 5/5");
+  EXPECT_THAT(TextOf("txtCountdown"), testing::MatchesRegex("Resets in [0-9][0-9]H [0-9][0-9]M [0-9][0-9]S"));
 
   Adverts(AdvertPlan::Skip);
   ExpectNothingFrom("OnShowReward", 3);
