@@ -33,7 +33,7 @@ void HitNormalState::Begin() {
 void HitHardState::EnterState() {
   _parent.canBeDashAtk = true;
   Begin();
-  if (!_parent.IsPlayer()) LogInfo("---------------->>>>({:.1f}, {:.1f})", hitDirection.x, hitDirection.y);
+  if (!_parent.IsPlayer()) LogWarning("---------------->>>>({:.1f}, {:.1f})", hitDirection.x, hitDirection.y);
 }
 
 void HitHardState::Begin() {
