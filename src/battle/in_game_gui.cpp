@@ -211,6 +211,8 @@ void InGameGUI::ShowResult(ResultPopup* popup) {
   InGameManager::I().ChangeScene();
 }
 
+// The fallen one's death state lowers startShowDeadOne as it falls and raises it where it lands, which can be before
+// this is called: lowering it here too would leave a fighter who died standing waiting for ever.
 void InGameGUI::ActShowNewEnemy() { Start(ShowNewEnemy()); }
 
 Routine InGameGUI::ShowNewEnemy() {

@@ -51,7 +51,7 @@ void PauseView::OnExit() {
   } else if (game.gameMode == GameMode::VERSUS) {
     game.ClearToMenu();
   } else {
-    return;
+    return;  // The modes that no menu reaches have no way out here: the fight stays still until it is resumed.
   }
   InGameManager::I().Abandon();
   LetTimeRun();

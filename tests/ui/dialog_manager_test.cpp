@@ -1,13 +1,16 @@
 #include "ui/dialog_manager.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/data_manager.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/registry.h"
 #include "support/game_test.h"
 #include "ui/pending_reward.h"
+#include "ui/view_manager.h"
 
 namespace ember {
 namespace {
@@ -160,6 +163,28 @@ TEST_F(Dialogs, TheLanguagePopupClosesBeforeTheDialogBelowIt) {
   EXPECT_TRUE(a->isShow);
   Back();
   EXPECT_FALSE(a->isShow);
+}
+
+// A screen opens another by its index alone, so a template that is missing or lost its class shows only when it is
+// opened.
+TEST_F(GameTest, EveryIndexThatCanBeOpenedHasATemplateOfItsKind) {
+  BootToBareMenu();
+  for (int i = 0; i <= static_cast<int>(DialogIndex::BoosterDialog3vs3); ++i) {
+    const auto index = static_cast<DialogIndex>(i);
+    if (TemplateNameOf(index).empty()) continue;
+    const Node* dialog = DialogManager::I().dialog_Pool->Instance(TemplateNameOf(index));
+    EXPECT_TRUE(dialog && dialog->Get<BaseDialog>()) << NameOf(index);
+  }
+  // These two have a name and no class.
+  const std::set<ViewIndex> unmade = {ViewIndex::SettingView, ViewIndex::IAPShopView};
+  for (int i = 0; i <= static_cast<int>(ViewIndex::ArenaView); ++i) {
+    const auto index = static_cast<ViewIndex>(i);
+    const Node* view = ViewManager::I().view_Pool->Instance(TemplateNameOf(index));
+    EXPECT_EQ(view && view->Get<View>(), !unmade.contains(index)) << NameOf(index);
+  }
+  for (const char* popup : {"ui/Popup/PopupRevive", "ui/Popup/PopupDailyGift", "ui/Popup/ToolTip",
+                            "ui/Popup/PopupWinTournament", "ui/Popup/PopupLanguage"})
+    EXPECT_TRUE(Resources::I().HasTemplate(popup)) << popup;
 }
 
 }  // namespace

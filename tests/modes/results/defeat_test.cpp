@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "battle/in_game_manager.h"
 #include "battle/result_popup.h"
@@ -9,6 +10,7 @@
 #include "fight/base_character.h"
 #include "support/result_test.h"
 #include "ui/params/view_params.h"
+#include "ui/special_popups.h"
 #include "ui/view_manager.h"
 
 namespace ember {
@@ -49,6 +51,27 @@ TEST_F(Defeat, TheCountdownRestsUnderAVideoAndThenEndsTheFight) {
   Wait(static_cast<float>(left));
   EXPECT_EQ(Time::Scale(), 1);
   Until("PopupLose");
+}
+
+TEST_F(Defeat, OneReviveOfferServesAFightAndTheNextFightMakesItAnew) {
+  const auto offers = [] {
+    std::vector<Node*> found;
+    ViewManager::I().GetNode().Visit([&](Node& node) {
+      if (node.Get<RevivePopupBase>()) found.push_back(&node);
+    });
+    return found;
+  };
+  Fall();
+  ASSERT_EQ(offers().size(), 1U);
+  const Ref<Node> first = offers().front();
+  ViewManager::I().ShowRevive();
+  EXPECT_EQ(offers(), std::vector<Node*>{first});
+
+  StartFight(*this);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(offers().empty());
+  Fall();
+  EXPECT_EQ(offers().size(), 1U);
 }
 
 TEST_F(Defeat, AStoredRevivalIsSpentOnceAndGivesTheHealthThatWasPromised) {
