@@ -4,12 +4,10 @@
 #include "core/developer_panel.h"
 #include "core/game_config.h"
 #include "data/config_data_manager.h"
-#include "data/current_user.h"
 #include "data/data_manager.h"
 #include "data/profile_assistant.h"
 #include "engine/base/log.h"
 #include "engine/base/run.h"
-#include "engine/resources/preferences.h"
 #include "fight/base_character.h"
 
 namespace ember {
@@ -52,10 +50,7 @@ void DeveloperOptions::SetUnlockToLevel(int value) {
 }
 
 void DeveloperOptions::ClearData() {
-  ProfileAssistant::I().ClearData();
-  CurrentUser::main().Save();
-  Prefs().DeleteAll();
-  Prefs().Commit();
+  ProfileAssistant::I().ClearAllStoredData();
   LogInfo("Clear Data");
 }
 

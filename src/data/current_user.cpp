@@ -1,5 +1,6 @@
 #include "data/current_user.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
@@ -67,9 +68,13 @@ CurrentUser& CurrentUser::main() {
 
 void CurrentUser::SetMain(std::unique_ptr<CurrentUser> user) {
   CurrentUser& current = *(RunState<MainUser>().user = std::move(user));
-  for (const Element& element : current.Elements())
-    if (element.task != &current.lifeSystem) TrueTime::Schedule(*element.task);
-  TrueTime::Schedule(current.lifeSystem);
+  // The clock updates them in this order, which is not the order in which they are stored.
+  for (ScheduledTask* task : std::initializer_list<ScheduledTask*>{
+           &current.onlineRewardSchedule, &current.freeCoinSchedule, &current.freeCoinVideoSchedule,
+           &current.freeGemSchedule, &current.freeGemVideoSchedule, &current.commonChestSchedule,
+           &current.epicChestSchedule, &current.onedaySchedule, &current.freeSpinVideoSchedule,
+           &current.x2SuperSaleSchedule, &current.saleHeroSchedule, &current.lifeSystem})
+    TrueTime::Schedule(*task);
 }
 
 bool CurrentUser::IsMain() const { return RunState<MainUser>().user.get() == this; }

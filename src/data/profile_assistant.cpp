@@ -14,7 +14,9 @@ void ProfileAssistant::ClearData() {
 
 void ProfileAssistant::ClearAllStoredData() {
   ClearData();
+  CurrentUser::main().Save();
   Prefs().DeleteAll();
+  Prefs().Commit();
 }
 
 }  // namespace ember
