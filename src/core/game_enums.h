@@ -47,6 +47,7 @@ inline constexpr int kRankCount = 9;
 inline constexpr int kTalentCount = 9;
 
 // How content spells them, for Record::Choice and Binder::Choice.
+inline constexpr std::string_view kGameModeNames = "ARCADE VERSUS SURVIVAL TRANING TOURNAMENT MODE_3VS3";
 inline constexpr std::string_view kGameDifficultNames = "EASY MEDIUM HARD HELL";
 inline constexpr std::string_view kCurrencyNames =
     "ZENIE FRAGMENT ADS DIRECT_ADS COMMING_SOON NOEL_GIFT GEM KEY_EPIC KEY_COMMON STONE TICKET_SPIN";

@@ -106,4 +106,10 @@ int ParseChoice(std::string_view text, std::string_view names) {
   return static_cast<int>(choice - choices.begin());
 }
 
+std::string_view ChoiceName(int index, std::string_view names) {
+  const auto choices = Words(names);
+  return index >= 0 && index < static_cast<int>(choices.size()) ? choices[static_cast<std::size_t>(index)]
+                                                                : std::string_view{};
+}
+
 }  // namespace ember

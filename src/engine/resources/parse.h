@@ -40,5 +40,7 @@ void Parse(std::string_view text, std::vector<T>& values) {
 
 // The position of `text` among the space-separated `names`.
 int ParseChoice(std::string_view text, std::string_view names);
+// The name at `index` among the space-separated `names`; empty past their end.
+std::string_view ChoiceName(int index, std::string_view names);
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/play_state.h"
+#include "engine/base/log.h"
 #include "engine/scene/binder.h"
 #include "engine/text/text.h"
 #include "modes/campaign/fight_title.h"
@@ -75,7 +76,10 @@ void BoosterDialog::OnNext() {
   Close();
 
   GameManager& game = GameManager::I();
-  if (!from || from->eType == EType::WORLDMAP) return game.OnPlay();
+  if (!from || from->eType == EType::WORLDMAP) {
+    LogInfo("no ads");
+    return game.OnPlay();
+  }
   if (toCarousel) {
     game.ClearToMenu(ViewIndex::SelectMapView);
     return LeaveBattle();

@@ -13,6 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/base/run.h"
 #include "engine/render/image.h"
+#include "engine/resources/parse.h"
 #include "engine/scene/binder.h"
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
@@ -247,6 +248,7 @@ void MenuView::OnBackKey() {
 }
 
 void MenuView::OnStartGame() {
+  LogInfo("gameMode {}", ChoiceName(ToInt(GameManager::I().gameMode), kGameModeNames));
   GameManager::I().gameMode = GameMode::VERSUS;
   if (Remote().isLockFeature()) return StartQuickFight();
   GoTo(ViewIndex::SelectMapView);

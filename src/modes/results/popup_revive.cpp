@@ -35,6 +35,7 @@ void PopupRevive::OnShow() {
   SetActive(true);
   isPause = false;
   timer = kOfferSeconds;
+  shownFor = 0;
   InGameManager::I().isFighting = false;
 
   const float percent = InGameManager::ReviveShare() * 100;
@@ -46,6 +47,7 @@ void PopupRevive::OnShow() {
 }
 
 void PopupRevive::OnFrame() {
+  shownFor += Time::UnscaledDelta();
   if (isPause) return;
   timer -= Time::UnscaledDelta();
   timer > 0 ? DrawCountdown() : GiveUp();
@@ -54,7 +56,7 @@ void PopupRevive::OnFrame() {
 void PopupRevive::DrawCountdown() {
   imgProgress->fill = timer / kOfferSeconds;
   txtSeconds->SetText(static_cast<int>(std::ceil(timer)));
-  btnNoThank->SetActive(timer <= kOfferSeconds - kSecondsBeforeDecline);
+  btnNoThank->SetActive(shownFor >= kSecondsBeforeDecline);
 }
 
 void PopupRevive::OnDeactivate() {

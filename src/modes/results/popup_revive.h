@@ -32,6 +32,7 @@ class PopupRevive final : public RevivePopupBase {
   Ref<Node> btnNoThank, btnFreeRevival;
   VideoOffer video;
   float timer = 0;
+  float shownFor = 0;   // Real seconds; a video does not hold back the way out.
   bool isPause = true;  // A video runs, or the offer is over.
 };
 

@@ -1,16 +1,13 @@
 #include "shop/heroes/hero_texts.h"
 
 #include "core/game_manager.h"
+#include "engine/resources/parse.h"
 #include "ui/dialog_manager.h"
 #include "ui/params/message_params.h"
 
 namespace ember {
 
-std::string_view RankName(ERank rank) {
-  std::string_view names = kRankNames;
-  for (int skipped = 0; skipped < ToInt(rank); ++skipped) names.remove_prefix(names.find(' ') + 1);
-  return names.substr(0, names.find(' '));
-}
+std::string_view RankName(ERank rank) { return ChoiceName(ToInt(rank), kRankNames); }
 
 std::string StatText(int value, std::string_view gain) {
   return fmt::format("<color=#00e4fe>{}</color> <color=#75FA59>{}</color>", value, gain);

@@ -74,6 +74,16 @@ TEST_F(Defeat, OneReviveOfferServesAFightAndTheNextFightMakesItAnew) {
   EXPECT_EQ(offers().size(), 1U);
 }
 
+TEST_F(Defeat, TheWayOutOpensThreeRealSecondsAfterTheOfferEvenUnderAVideo) {
+  Fall();
+  Adverts(AdvertPlan::ByHand);
+  Tap("OnRevive");
+  Wait(4);
+  Adverts(AdvertPlan::Skip);
+  Wait(0.3f);
+  ExpectShown("btnNoThank");
+}
+
 TEST_F(Defeat, AStoredRevivalIsSpentOnceAndGivesTheHealthThatWasPromised) {
   BootToBareMenu();
   Data().AddFreeRevival(2, "test");
