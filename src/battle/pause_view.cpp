@@ -51,7 +51,8 @@ void PauseView::OnExit() {
   } else if (game.gameMode == GameMode::VERSUS) {
     game.ClearToMenu();
   } else {
-    return;  // The modes that no menu reaches have no way out here: the fight stays still until it is resumed.
+    // The older modes: back to their own picker, rather than a running fight under the pause view.
+    game.ClearToMenu(ViewIndex::SelectModeView);
   }
   InGameManager::I().Abandon();
   LetTimeRun();

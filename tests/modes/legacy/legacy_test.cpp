@@ -3,6 +3,7 @@
 #include "core/play_state.h"
 #include "data/config_data_manager.h"
 #include "data/current_user.h"
+#include "engine/base/time.h"
 #include "engine/resources/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -136,6 +137,18 @@ TEST_F(Legacy, TheVersusSidesConfirmInTurnAndTheStartWaitsForBoth) {
   ExpectText("stageName", Tables().configBattleMap[3].name);
   Tap("StartGame");
   Until("BoosterDialog");
+}
+
+TEST_F(Legacy, LeavingAPausedFightReturnsToTheModePicker) {
+  for (const GameMode mode : {GameMode::ARCADE, GameMode::SURVIVAL, GameMode::TRANING}) {
+    StartFight(*this, {.mode = mode});
+    Back();
+    Until("PauseView");
+    Tap("OnExit");
+    Until("SelectModeView");
+    EXPECT_EQ(Time::Scale(), 1) << ToInt(mode);
+    Quit();
+  }
 }
 
 TEST_F(Legacy, ThePaidRevivalCostsCoinsAndSaysSoWhenTheyAreShort) {
