@@ -22,6 +22,7 @@ await test('the game boots sharp, sounds after a touch, and keeps its progress',
   });
   await tab.open();
   await tab.untilPicture('boot');
+  assert.equal(await tab.page.$eval('progress', (bar) => bar.value), 1);
   assert.deepEqual(await tab.page.$eval('canvas', ({width, height}) => [width, height]), [1688, 780]);
 
   await tab.tap(5, 5);

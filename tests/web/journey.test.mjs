@@ -11,6 +11,8 @@ const REACH = 40;     // Between the fighters' feet, in CSS pixels, close enough
 const STEP_MS = 120;
 const HOLD_MS = 700;
 const LONGEST_FIGHT_MS = 240_000;
+const VICTORY_MS = 30_000;
+const VICTORY_SETTLES_MS = 1000;
 
 // The lessons in their order, and what each asks of the player.
 const LESSONS = ['move', 'tfATK', 'tfBlock', 'tfKI', 'tfTele', 'tfCharge', 'tfKame', 'tfUltra'];
@@ -73,7 +75,7 @@ async function towardsFoe(tab) {
 async function playTutorial(tab) {
   const thumbs = new Thumbs(tab);
   const taught = new Set();
-  for (const deadline = Date.now() + LONGEST_FIGHT_MS; !(await tab.isShown('PopupWin'));) {
+  for (const deadline = Date.now() + LONGEST_FIGHT_MS; !(await tab.isShown('KnockOut'));) {
     assert.ok(Date.now() < deadline, 'the tutorial fight is still not decided');
     assert.ok(!(await tab.isShown('PopupLose')) && !(await tab.isShown('PopupRevive')), 'the tutorial fight was lost');
     if (await tab.canTap('pushBtn')) {
@@ -102,8 +104,18 @@ async function playTutorial(tab) {
     await tab.page.waitForTimeout(STEP_MS);
   }
   await thumbs.steer(0);
+  await tab.shot('knock-out');
   assert.equal(taught.size, LESSONS.length);
   assert.ok(thumbs.together > 0, 'never moved and struck at once');
+}
+
+// An advert may come before the victory: it is watched to its end and closed.
+async function untilVictory(tab) {
+  for (const deadline = Date.now() + VICTORY_MS; !(await tab.canTap('PopupWin')); await tab.page.waitForTimeout(200)) {
+    assert.ok(Date.now() < deadline, 'the victory is not to be seen');
+    if (await tab.canTap('btnCloseAdvert')) await tab.tapOn('btnCloseAdvert');
+  }
+  await tab.page.waitForTimeout(VICTORY_SETTLES_MS);
 }
 
 // The gems in the stored record, a text preference, whose first letter tells its type.
@@ -132,6 +144,7 @@ await test('a new player learns, wins, buys gems and keeps them, by touches alon
   assert.ok(megabytes <= MOST_DOWNLOAD_MB, `${megabytes} MB before the first fight`);
 
   await playTutorial(tab);
+  await untilVictory(tab);
   await tab.shot('victory');
   assert.ok(await tab.page.evaluate(() => window.felt > 0), 'the big moves were not felt');
   assert.ok(await tab.page.evaluate(() => window.keptAwake > 0), 'the screen was let sleep');
