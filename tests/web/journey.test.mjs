@@ -12,6 +12,7 @@ const STEP_MS = 120;
 const HOLD_MS = 700;
 const LONGEST_FIGHT_MS = 240_000;
 const VICTORY_MS = 30_000;
+const BACK_MS = 10_000;
 const VICTORY_SETTLES_MS = 1000;
 
 // The lessons in their order, and what each asks of the player.
@@ -164,6 +165,9 @@ await test('a new player learns, wins, buys gems and keeps them, by touches alon
     await tab.page.waitForTimeout(100);
   }
   const bought = await gems(tab);
+  await tab.shot('bought');
+  await tab.page.goBack();  // The back gesture is the back key: it closes the store.
+  await tab.until('OnStartGame', BACK_MS);
 
   await tab.page.reload();
   await tab.untilState('running');
