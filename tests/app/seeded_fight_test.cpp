@@ -21,7 +21,8 @@ TEST_F(GameTest, ASeededFightEndsAsItDoesInTheBrowser) {
   host.screen = {fight["screen"][0], fight["screen"][1]};
   Launch();
 
-  // A touch is one finger, in pixels; a hold and a drag last the frames they name.
+  // A touch is one finger, in pixels; a hold and a drag last the frames they name, and taps are a number of taps, each
+  // followed by the same wait.
   const auto touch = [this](Kind kind, float x, float y) { Send({.kind = kind, .x = x, .y = y}); };
   for (const auto& step : fight["touches"]) {
     const std::string verb = step[0];
@@ -33,6 +34,13 @@ TEST_F(GameTest, ASeededFightEndsAsItDoesInTheBrowser) {
       touch(Kind::TouchMove, float{step[1]} + float{step[3]}, float{step[2]} + float{step[4]});
       Step(step[5]);
       touch(Kind::TouchUp, float{step[1]} + float{step[3]}, float{step[2]} + float{step[4]});
+    } else if (verb == "taps") {
+      for (int tap = 0; tap < step[3]; ++tap) {
+        touch(Kind::TouchDown, step[1], step[2]);
+        Step(kTapFrames);
+        touch(Kind::TouchUp, step[1], step[2]);
+        Step(step[4]);
+      }
     } else {
       touch(Kind::TouchDown, step[1], step[2]);
       Step(verb == "hold" ? int{step[3]} : kTapFrames);

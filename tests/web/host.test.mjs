@@ -5,6 +5,8 @@ import {test} from 'node:test';
 
 import {Phone} from './phone.mjs';
 
+const TAP_FRAMES = 3;
+
 const phone = await Phone.start();
 
 async function untilStored(tab) {
@@ -149,9 +151,13 @@ await test('a seeded fight ends as it does on the desktop', async (t) => {
       await step(frames);
       await finger('touchEnd', x + dx, y + dy);
     } else {
-      await finger('touchStart', x, y);
-      await step(verb === 'hold' ? more[0] : 3);
-      await finger('touchEnd', x, y);
+      const [taps, gap] = verb === 'taps' ? more : [1, 0];
+      for (let tap = 0; tap < taps; ++tap) {
+        await finger('touchStart', x, y);
+        await step(verb === 'hold' ? more[0] : TAP_FRAMES);
+        await finger('touchEnd', x, y);
+        await step(gap);
+      }
     }
   }
   const seen = {};
