@@ -9,10 +9,12 @@ const MOST_DOWNLOAD_MB = 8;
 const PAD_PUSH = 40;  // CSS pixels from where the finger lands: past the pad's reach.
 const REACH = 40;     // Between the fighters' feet, in CSS pixels, close enough to strike.
 const STEP_MS = 120;
+const TAP_FRAMES = 3;
 const HOLD_MS = 700;
 const LONGEST_FIGHT_MS = 240_000;
 const VICTORY_MS = 30_000;
 const BACK_MS = 10_000;
+const GEMS_SETTLE_POLLS = 15;
 const VICTORY_SETTLES_MS = 1000;
 
 // The lessons in their order, and what each asks of the player.
@@ -60,7 +62,7 @@ class Thumbs {
     if (this.#pad) ++this.together;
     await this.tab.touch('touchStart', [...this.#points(), finger]);
     if (this.together === 1) await this.tab.shot('moving-and-striking');
-    await this.tab.page.waitForTimeout(Math.max(holdMs, 60));
+    await (holdMs ? this.tab.page.waitForTimeout(holdMs) : this.tab.frames(TAP_FRAMES));
     await this.tab.touch('touchEnd', [finger]);
   }
 }
@@ -119,6 +121,20 @@ async function untilVictory(tab) {
   await tab.page.waitForTimeout(VICTORY_SETTLES_MS);
 }
 
+// The gems fly in a few at a time: waits until they have changed and then stayed the same for a while.
+async function untilGemsSettle(tab, before) {
+  let last = before;
+  let calm = 0;
+  for (let tries = 0; last === before || calm < GEMS_SETTLE_POLLS; ++tries) {
+    assert.ok(tries < 300, 'the gems never arrived');
+    await tab.page.waitForTimeout(100);
+    const now = await gems(tab);
+    calm = now === last ? calm + 1 : 0;
+    last = now;
+  }
+  return last;
+}
+
 // The gems in the stored record, a text preference, whose first letter tells its type.
 function gems(tab) {
   return tab.page.evaluate(() => {
@@ -160,11 +176,7 @@ await test('a new player learns, wins, buys gems and keeps them, by touches alon
   await tab.shot('store-sheet');
   await tab.tapOn('OnStoreBuy');
   await tab.tapOn('OnCollect');
-  for (let tries = 0; await gems(tab) === before; ++tries) {
-    assert.ok(tries < 100, 'the gems never arrived');
-    await tab.page.waitForTimeout(100);
-  }
-  const bought = await gems(tab);
+  const bought = await untilGemsSettle(tab, before);
   await tab.shot('bought');
   await tab.page.goBack();  // The back gesture is the back key: it closes the store.
   await tab.until('OnStartGame', BACK_MS);

@@ -8,7 +8,7 @@ import {serve} from '../../scripts/serve.mjs';
 
 const BUILD = fileURLToPath(new URL('../../build/web', import.meta.url));
 const PATIENCE_MS = 120_000;
-const TAP_MS = 60;  // A few frames, so that the game sees the finger down.
+const TAP_FRAMES = 3;  // So that the game sees the finger down.
 const POLL_MS = 100;
 const HOME_STRIDE_MS = 800;  // Long enough for a curtain to fall and lift.
 const EXITS = ['OnHome', 'OnExit', 'OnOK', 'OnNoThank', 'OnNothank', 'objNOThank', 'objNext', 'OnClose', 'btnClose'];
@@ -66,8 +66,16 @@ export class Tab {
 
   async tap(x, y) {
     await this.touch('touchStart', [{x, y}]);
-    await this.page.waitForTimeout(TAP_MS);
+    await this.frames(TAP_FRAMES);
     await this.touch('touchEnd');
+  }
+
+  // Resolves once the page has shown that many frames, however slow the machine.
+  frames(count) {
+    return this.page.evaluate((left) => new Promise((resolve) => {
+      const next = () => (left-- > 0 ? requestAnimationFrame(next) : resolve());
+      next();
+    }), count);
   }
 
   // What a player would see of NAME, as a play script names it (tools/driver/look.h), in CSS pixels.
@@ -91,11 +99,14 @@ export class Tab {
     return (await this.look(name))[index]?.usable === true;
   }
 
-  // Waits until NAME is shown and can be touched, and returns what is seen of it.
+  // Waits until NAME is shown, can be touched and has come to rest, and returns what is seen of it.
   async until(name, patience = PATIENCE_MS) {
+    let before = '';
     for (const deadline = Date.now() + patience; Date.now() < deadline; await this.page.waitForTimeout(POLL_MS)) {
       const seen = await this.look(name);
-      if (seen.some((item) => item.usable)) return seen;
+      const now = JSON.stringify(seen.map(({x, y, usable}) => [x, y, usable]));
+      if (seen.some((item) => item.usable) && now === before) return seen;
+      before = now;
     }
     await this.shot(`unseen-${name}`);
     throw new Error(`${name} is not to be seen: see unseen-${name}.png\n${this.errors.join('\n')}`);
