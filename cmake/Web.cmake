@@ -15,10 +15,12 @@ ember_library(web_host ${EMBER_ENGINE_FLAGS} src/platform/web src/platform/opena
 target_link_libraries(web_host PUBLIC platform openal)
 
 set(page_library ${PROJECT_SOURCE_DIR}/src/platform/web/page_library.js)
-add_executable(emberfist src/app/web_main.cpp)
+# The page's tests look at the screen as the play scripts do.
+add_executable(emberfist src/app/web_main.cpp tools/driver/look.cpp tools/driver/sight.cpp)
+target_include_directories(emberfist PRIVATE tools)
 target_link_libraries(emberfist PRIVATE game web_host)
 target_link_options(emberfist PRIVATE -O2 --no-entry "SHELL:--js-library ${page_library}"
-                    -sMODULARIZE -sEXPORT_NAME=createGame -sENVIRONMENT=web -sFILESYSTEM=0
+                    -sMODULARIZE -sEXPORT_NAME=createGame -sEXPORTED_FUNCTIONS=_free -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString -sENVIRONMENT=web -sFILESYSTEM=0
                     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB)
 set_target_properties(emberfist PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} LINK_DEPENDS ${page_library})
 

@@ -153,6 +153,16 @@ async function start() {
   game = program._GameStart();
   if (!game || page.state === 'ended') return;
 
+  // What a player would see of a thing, for the page's tests (tools/driver/look.h).
+  window.lookAt = (name) => JSON.parse(call(() => {
+    const text = program.ccall('GameLook', 'number', ['string'], [name]);
+    try {
+      return program.UTF8ToString(text);
+    } finally {
+      program._free(text);
+    }
+  }) ?? '[]');
+
   page.state = 'running';
   loading.hidden = true;
   listen(canvas, send, () => page.state !== 'ended');

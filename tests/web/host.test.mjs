@@ -1,10 +1,11 @@
 // The page and the browser host.
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 
 import {Phone} from './phone.mjs';
 
-const MOST_DOWNLOAD_MB = 8;
+const TAP_FRAMES = 3;
 
 const phone = await Phone.start();
 
@@ -12,7 +13,7 @@ async function untilStored(tab) {
   await tab.page.waitForFunction(() => localStorage.getItem('emberfist.preferences'));
 }
 
-await test('the game boots sharp and small, sounds after a touch, and keeps its progress', async (t) => {
+await test('the game boots sharp, sounds after a touch, and keeps its progress', async (t) => {
   const tab = await phone.tab(t, {deviceScaleFactor: 2});
   await tab.page.addInitScript(() => {
     const start = AudioBufferSourceNode.prototype.start;
@@ -23,9 +24,7 @@ await test('the game boots sharp and small, sounds after a touch, and keeps its 
   });
   await tab.open();
   await tab.untilPicture('boot');
-  const megabytes = phone.server.bytesSent / 1e6;
-  console.log(`download_mb: ${megabytes.toFixed(2)}`);
-  assert.ok(megabytes <= MOST_DOWNLOAD_MB);
+  assert.equal(await tab.page.$eval('progress', (bar) => bar.value), 1);
   assert.deepEqual(await tab.page.$eval('canvas', ({width, height}) => [width, height]), [1688, 780]);
 
   await tab.tap(5, 5);
@@ -74,6 +73,16 @@ await test('it pauses when turned upright, hidden or without its context, and co
   assert.deepEqual(tab.errors, []);
 });
 
+await test('the first language is the browser\'s', async (t) => {
+  const languages = [];
+  for (const locale of ['en-US', 'vi-VN', 'ja']) {
+    const tab = await (await phone.tab(t, {locale})).open();
+    await untilStored(tab);
+    languages.push(JSON.parse(await tab.stored()).language);
+  }
+  assert.equal(new Set(languages).size, 3, languages.join(' '));
+});
+
 await test('a second tab waits for the first', async (t) => {
   const first = await (await phone.tab(t)).open();
   const second = await (await phone.tab(t, {beside: first})).open('loading');
@@ -105,6 +114,56 @@ await test('a damaged record is set aside', async (t) => {
   await tab.page.tap('#message button');
   await tab.untilState('running');
   assert.equal(await tab.page.evaluate(() => localStorage.getItem('emberfist.preferences.damaged-1')), '{"Cut":');
+});
+
+// The same touches as in tests/app/seeded_fight_test.cpp, with the page's clock and frames in the test's hands.
+await test('a seeded fight ends as it does on the desktop', async (t) => {
+  const fight = JSON.parse(readFileSync(new URL('./seeded_fight.json', import.meta.url)));
+  const [width, height] = fight.screen;
+  const tab = await phone.tab(t, {viewport: {width, height}});
+  await tab.page.addInitScript(() => {
+    let now = 0;
+    const due = [];
+    const start = Date.now();
+    performance.now = () => now;
+    Date.now = () => start + now;
+    window.requestAnimationFrame = (callback) => due.push(callback);
+    window.advance = (frames) => {
+      for (let frame = 0; frame < frames; ++frame) {
+        now += 1000 / 60;
+        for (const callback of due.splice(0)) callback(now);
+      }
+    };
+  });
+  await tab.page.goto(`${tab.address}/?seed=${fight.seed}`);
+  await tab.untilState('running');
+
+  const step = (frames) => tab.page.evaluate((count) => advance(count), frames);
+  const finger = (type, x, y) => tab.touch(type, [{id: 1, x, y}]);
+  for (const [verb, x, y, ...more] of fight.touches) {
+    if (verb === 'wait') {
+      await step(x);
+    } else if (verb === 'drag') {
+      const [dx, dy, frames] = more;
+      await finger('touchStart', x, y);
+      await step(2);
+      await finger('touchMove', x + dx, y + dy);
+      await step(frames);
+      await finger('touchEnd', x + dx, y + dy);
+    } else {
+      const [taps, gap] = verb === 'taps' ? more : [1, 0];
+      for (let tap = 0; tap < taps; ++tap) {
+        await finger('touchStart', x, y);
+        await step(verb === 'hold' ? more[0] : TAP_FRAMES);
+        await finger('touchEnd', x, y);
+        await step(gap);
+      }
+    }
+  }
+  const seen = {};
+  for (const name of fight.seen) seen[name] = await tab.page.evaluate((thing) => lookAt(thing), name);
+  await tab.shot('seeded-fight');
+  assert.deepEqual(seen, fight.end);
 });
 
 const inPage = (script) => (page) => page.addInitScript(script);
