@@ -57,8 +57,7 @@ TEST_F(Editing, NamesEveryOpponentAfterItsRowAndEveryTalentAfterItself) {
 
   Run("talent-names", assets);
   const nlohmann::json talents = Table("tables/DataTable/ConfigTalentData.json");
-  for (const nlohmann::json& node : talents.at("talentDatas"))
-    EXPECT_EQ(node.at("name"), node.at("talent"));
+  for (const nlohmann::json& node : talents.at("talentDatas")) EXPECT_EQ(node.at("name"), node.at("talent"));
 }
 
 TEST_F(Editing, StampsHeroBalanceByStartingRankAndChangesNothingWhenItCannot) {
