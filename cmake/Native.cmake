@@ -55,3 +55,9 @@ target_compile_options(tests PRIVATE -Wno-sign-compare)
 target_link_libraries(tests PRIVATE tools desktop_host GTest::gmock GTest::gtest_main)
 ember_precompile(tests <filesystem> <gmock/gmock.h> <gtest/gtest.h>)
 add_dependencies(tests baked_content)
+
+# The fuzzers are built only where the fuzz preset asks for them.
+option(EMBER_FUZZ "Build the fuzzers of tools/fuzz" OFF)
+if(EMBER_FUZZ)
+  add_subdirectory(tools/fuzz)
+endif()

@@ -20,10 +20,11 @@ std::array<std::pair<const char*, std::string*>, 3> TextsOf(CurrentUser& user) {
   return {{{"id", &user.userID}, {"device", &user.hardwareID}, {"name", &user.name}}};
 }
 
+// A control character is written as a reference too: a raw one would not read back, and a raw zero would end the text.
 void WriteText(std::string& xml, const char* name, std::string_view value) {
   xml += fmt::format(" {}=\"", name);
   for (const char c : value) {
-    if (c == '&' || c == '<' || c == '>' || c == '"') {
+    if (c == '&' || c == '<' || c == '>' || c == '"' || (c >= 0 && c < ' ')) {
       xml += fmt::format("&#{};", static_cast<int>(c));
     } else {
       xml += c;

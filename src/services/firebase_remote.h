@@ -46,12 +46,13 @@ class FirebaseRemote {
 
   void FetchDataAsync();
   void Poll();  // Takes the answer over, on the main thread, once it is there.
+  // Takes over the members of an answer that is one JSON object; any other answer leaves the defaults.
+  void FetchComplete(const platform::HttpResponse& response);
 
   bool IsInit = false;  // The fetch has ended, well or badly.
 
  private:
   int Int(std::string_view key, int fallback) const { return static_cast<int>(GetLongValue(key, fallback)); }
-  void FetchComplete(const platform::HttpResponse& response);
 
   std::unique_ptr<platform::HttpFetch> fetch;
   std::map<std::string, std::string, std::less<>> values;

@@ -11,26 +11,17 @@
 
 namespace ember {
 
-struct PendingReward::Debt {
-  std::vector<Reward> lines;
-  std::string location;
-  int number = 0;  // In the ledger; 0 once it is not owed any more.
-
-  void Credit() const {
-    for (const Reward& line : lines) ember::Credit(line, location);
-  }
-};
-
 namespace {
 
 using Debt = PendingReward::Debt;
 constexpr int kLastKind = static_cast<int>(RewardKind::LIFE);
 
-// The debts of this run, and those that the last run left, as the store holds them:
-//   [{"location": "PopupShowReward", "lines": [{"item": 7, "value": 20, "id": 3}]}]
+// The debts of this run, and those that the last run left.
 class Ledger {
  public:
-  Ledger() { leftOver = ReadStoredRecord(PendingReward::kLedgerKey, Parse).value_or(std::vector<Debt>{}); }
+  Ledger() {
+    leftOver = ReadStoredRecord(PendingReward::kLedgerKey, PendingReward::ParseLedger).value_or(std::vector<Debt>{});
+  }
 
   void Enter(Debt& debt) {
     debt.number = ++lastNumber;
@@ -52,37 +43,11 @@ class Ledger {
   }
 
  private:
-  static std::vector<Debt> Parse(std::string_view text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw ContentError("it is no JSON");
-    const Record root(document, "the ledger");
-    if (!root.IsList()) root.Fail("must be a list");
-    std::vector<Debt> debts;
-    for (const Record& stored : root.Items()) {
-      Debt& debt = debts.emplace_back();
-      AsObject(stored).Required("location", debt.location);
-      for (const Record& line : stored["lines"].Items()) {
-        AsObject(line);
-        debt.lines.push_back({static_cast<RewardKind>(IntWithin(line["item"], 0, kLastKind)),
-                              IntWithin(line["value"], 0, std::numeric_limits<int>::max()), line["id"].As<int>()});
-      }
-    }
-    return debts;
-  }
-
-  static nlohmann::json ToJson(const Debt& debt) {
-    nlohmann::json lines = nlohmann::json::array();
-    for (const Reward& line : debt.lines)
-      lines.push_back({{"item", static_cast<int>(line.item)}, {"value", line.value}, {"id", line.id}});
-    return {{"location", debt.location}, {"lines", std::move(lines)}};
-  }
-
   void Store() const {
     if (leftOver.empty() && owed.empty()) return Prefs().Delete(PendingReward::kLedgerKey);
-    nlohmann::json debts = nlohmann::json::array();
-    for (const Debt& debt : leftOver) debts.push_back(ToJson(debt));
-    for (const auto& [number, debt] : owed) debts.push_back(ToJson(debt));
-    Prefs().SetString(PendingReward::kLedgerKey, debts.dump());
+    std::vector<Debt> debts = leftOver;
+    for (const auto& [number, debt] : owed) debts.push_back(debt);
+    Prefs().SetString(PendingReward::kLedgerKey, PendingReward::LedgerToJson(debts));
   }
 
   std::vector<Debt> leftOver;
@@ -115,6 +80,41 @@ class RewardKeeper final : public Component {
 };
 
 }  // namespace
+
+void PendingReward::Debt::Credit() const {
+  for (const Reward& line : lines) ember::Credit(line, location);
+}
+
+// As the store holds them:
+//   [{"location": "PopupShowReward", "lines": [{"item": 7, "value": 20, "id": 3}]}]
+std::vector<PendingReward::Debt> PendingReward::ParseLedger(std::string_view text) {
+  const auto document = nlohmann::json::parse(text, nullptr, false);
+  if (document.is_discarded()) throw ContentError("it is no JSON");
+  const Record root(document, "the ledger");
+  if (!root.IsList()) root.Fail("must be a list");
+  std::vector<Debt> debts;
+  for (const Record& stored : root.Items()) {
+    Debt& debt = debts.emplace_back();
+    AsObject(stored).Required("location", debt.location);
+    for (const Record& line : stored["lines"].Items()) {
+      AsObject(line);
+      debt.lines.push_back({static_cast<RewardKind>(IntWithin(line["item"], 0, kLastKind)),
+                            IntWithin(line["value"], 0, std::numeric_limits<int>::max()), line["id"].As<int>()});
+    }
+  }
+  return debts;
+}
+
+std::string PendingReward::LedgerToJson(const std::vector<Debt>& debts) {
+  nlohmann::json stored = nlohmann::json::array();
+  for (const Debt& debt : debts) {
+    nlohmann::json lines = nlohmann::json::array();
+    for (const Reward& line : debt.lines)
+      lines.push_back({{"item", static_cast<int>(line.item)}, {"value", line.value}, {"id", line.id}});
+    stored.push_back({{"location", debt.location}, {"lines", std::move(lines)}});
+  }
+  return stored.dump();
+}
 
 PendingReward::PendingReward(const Component& screen, std::vector<Reward> lines, std::string location)
     : debt(std::make_shared<Debt>(Debt{std::move(lines), std::move(location)})) {

@@ -43,7 +43,17 @@ class PendingReward {
   // are loaded; a ledger that cannot be read is set aside.
   static void CreditLeftOver();
 
-  struct Debt;
+  struct Debt {
+    std::vector<Reward> lines;
+    std::string location;
+    int number = 0;  // In the ledger; 0 once it is not owed any more.
+
+    void Credit() const;
+  };
+
+  // The ledger's stored form. Parsing throws a ContentError for what is no ledger.
+  static std::vector<Debt> ParseLedger(std::string_view text);
+  static std::string LedgerToJson(const std::vector<Debt>& debts);
 
  private:
   std::shared_ptr<Debt> debt;

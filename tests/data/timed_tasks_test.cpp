@@ -135,6 +135,14 @@ TEST_F(StoredProfile, BothFormsCarryEveryMember) {
     EXPECT_THROW(ParseProfile(wrong), ContentError) << wrong;
 }
 
+TEST_F(StoredProfile, ANameWithControlCharactersReadsBackAsItWas) {
+  CurrentUser user;
+  user.name = std::string("K\0a\x01i\t\r\n", 8);
+  EXPECT_EQ(ParseProfile(ProfileToXml(user))->name, user.name);
+  const auto stored = ParseProfile(R"(<user name="a&#0;b"/>)");
+  EXPECT_EQ(ProfileToXml(*ParseProfile(ProfileToXml(*stored))), ProfileToXml(*stored));
+}
+
 TEST_F(StoredProfile, ClearingItReplacesItsTasks) {
   Profile().saleHeroSchedule.OnResetTimer();
   Profile().lifeSystem.AddLife(-10);
