@@ -149,6 +149,7 @@ class Campaigner final {
       game.Home();
     }
     const bool won = bracket.roundCurrent == TournamentData::kWon;
+    fmt::print(stderr, "  DBG bracket ended at {}\n", bracket.roundCurrent);
     if (bracket.IsOver()) {
       TapPastOffers("OnArena");
       TapPastOffers("OnNextTournament");
@@ -159,7 +160,7 @@ class Campaigner final {
     return won;
   }
 
-  // One fight for the arena chapter that the screen suggests, with the first three heroes offered.
+  // One fight for the arena chapter that the screen suggests, with the three best heroes.
   bool PlayArena(int chapter) {
     Improve();
     WaitForLives(kModeLives);
@@ -172,6 +173,9 @@ class Campaigner final {
       game.Home();
       return false;
     }
+    // The cards put the highest ranks first.
+    for (int slot = 0; slot < kTeam; ++slot)
+      if (Driver::CanTap(fmt::format("OnBtnChange({})", slot))) game.Tap(fmt::format("OnBtnChange({})", slot));
     for (int card = 0; card < kTeam; ++card) game.Tap(fmt::format("OnClickHeroCard({})", card));
     TapPastOffers("OnNext");
     game.Until("menuBtn");
@@ -486,13 +490,16 @@ class Campaigner final {
     if (open) game.Home();
   }
 
-  // Coins beyond what the fighter's next level-up costs buy talents.
+  // Talents are bought with the coins that the growing hero's next level leaves, or when they cost less than half of
+  // it.
   void LearnTalents() {
-    const int reserve = Upgrades().GetCostUpgrade(PlayerHero()).GetCoin().value;
+    const int reserve = HeroRecord(growing).isShowUpgrade() ? Upgrades().GetCostUpgrade(growing).GetCoin().value : 0;
     if (!Reach("OnTalent", "PopupTalent")) return;
     for (int talent = 0; talent < kMostTalentsAtOnce; ++talent) {
       const int coins = DataManager::I().zeni();
-      if (!DataManager::I().CanUpgradeTalent() || coins < reserve + Tables().configTalentData.UpgradeCoin()) break;
+      const int price = Tables().configTalentData.UpgradeCoin();
+      if (!DataManager::I().CanUpgradeTalent() || coins < price || (coins - price < reserve && 2 * price > reserve))
+        break;
       game.Tap("OnUpgrade");
       game.Wait(kSpinSeconds);
       CloseMessages();
