@@ -37,6 +37,7 @@ constexpr int kMostBrackets = 3, kTeam = 3;
 constexpr const char* kTournamentResults[] = {"OnX2", "OnX2Reward", "objNext", "objNOThank", "OnNoThank", "OnNext"};
 constexpr int kMostUpgradesAtOnce = 60;
 constexpr int kMostChestsAtOnce = 10, kMostCards = 40, kMostSpins = 6, kMostTalentsAtOnce = 10;
+constexpr int kCoinPacks = 4;
 constexpr int kLuckyCards = 3, kMostResultSteps = 30;
 constexpr int kFreeGifts = 4, kMostGiftVideos = 5;  // The free tab of the gift calendar.
 constexpr int kFragmentUnlock = 30, kTicketUnlock = 10, kConvertedFragments = 5;
@@ -86,7 +87,6 @@ class Campaigner final {
         const int tries = PlayLevel(chapter, level);
         if (tries == 0) {
           fmt::print("stuck: chapter {} level {} was not won in {} tries\n", chapter + 1, level + 1, kMostTries);
-          Debug();
           PlayOtherModes();
           return false;
         }
@@ -98,7 +98,6 @@ class Campaigner final {
       log.heroLevel = HeroRecord(PlayerHero()).getLevel() + 1;
       log.gameDays = DataManager::I().saveData.playedDay;
       PrintChapter(chapter, log);
-      Debug();
     }
     PlayOtherModes();
     return true;
@@ -149,7 +148,6 @@ class Campaigner final {
       game.Home();
     }
     const bool won = bracket.roundCurrent == TournamentData::kWon;
-    fmt::print(stderr, "  DBG bracket ended at {}\n", bracket.roundCurrent);
     if (bracket.IsOver()) {
       TapPastOffers("OnArena");
       TapPastOffers("OnNextTournament");
@@ -302,6 +300,7 @@ class Campaigner final {
     OpenChests();
     SpinTheWheel();
     ClaimMissions();
+    BuyCoins();
     TapPastOffers("OnShop");
     game.Until("ShopView");
     const int heroes = static_cast<int>(Tables().configHeroData.records.size());
@@ -475,6 +474,29 @@ class Campaigner final {
     return false;
   }
 
+  // The store's coins for a video, and, when the growing hero's next level costs more coins than there are, the largest
+  // pack of coins that the gems pay for.
+  void BuyCoins() {
+    TapPastOffers("OnShowCoinPacks");
+    game.Until("TabCoins");
+    if (Driver::CanTap("OnFreeCoinVideo") && game.IsShown("objReady")) {
+      game.Tap("OnFreeCoinVideo");
+      game.Wait(kVideoSeconds);
+      CloseMessages();
+    }
+    const auto short_of_coins = [this] {
+      return HeroRecord(growing).isShowUpgrade() &&
+             DataManager::I().zeni() < Upgrades().GetCostUpgrade(growing).GetCoin().value;
+    };
+    for (int pack = kCoinPacks - 1; pack >= 0 && short_of_coins(); --pack) {
+      const int coins = DataManager::I().zeni();
+      game.Tap(fmt::format("OnBuyCoin({})", pack));
+      CloseMessages();
+      if (DataManager::I().zeni() != coins) ++pack;  // The same again, while it is needed.
+    }
+    game.Home();
+  }
+
   // The day's missions that are done pay when claimed.
   void ClaimMissions() {
     const auto& missions = Tables().configDailyMission.records;
@@ -564,19 +586,6 @@ class Campaigner final {
     game.Until("ShopView");
     Show(growing);
     return evolved;
-  }
-
-  static void Debug() {
-    const DataManager& d = DataManager::I();
-    std::string frags;
-    for (int h = 0; h < 14; ++h)
-      frags += fmt::format(" {}{}:{}", HeroRecord(h).getUnlocked() ? "*" : "", h, d.GetFragment(h));
-    fmt::print(
-        stderr,
-        "  DBG hero {} lvl {} rank {} zeni {} gems {} keys {}/{} tickets {} stones {} {} {} talents {}/{} frags{}\n",
-        PlayerHero(), HeroRecord(PlayerHero()).getLevel() + 1, HeroRecord(PlayerHero()).getRank_Upped(), d.zeni(),
-        d.diamond(), d.commonkey(), d.epickey(), d.ticket_spin(), d.GetStone(0), d.GetStone(1), d.GetStone(2),
-        d.talentData.upgradeCount, d.talentData.upgradeSlot, frags);
   }
 
   static void PrintChapter(int chapter, const ChapterLog& log) {
