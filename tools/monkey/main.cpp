@@ -1,0 +1,264 @@
+// A careless player with many hands: seeded random touches, double and two-finger taps, back keys, pauses, clock
+// jumps, relaunches and kills, adverts and purchases that fail, from a new, a mid-game and a late save. Every run of a
+// seed is the same, so a failure is repeated by its seed and the number of its event.
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "battle/in_game_manager.h"
+#include "data/data_manager.h"
+#include "driver/driver.h"
+#include "driver/reference_player.h"
+#include "driver/sight.h"
+#include "engine/base/random.h"
+#include "engine/base/run.h"
+#include "engine/base/screen.h"
+#include "engine/resources/preferences.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/touch_target.h"
+#include "platform/native/command_line.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: ./dev monkey [--seeds N] [--from-seed N] [--events N] [--screens]\n"
+    "Plays the game at random from new, mid-game and late saves, and fails on an exception out of the game, an error\n"
+    "in the log, a negative balance in the saved record, or a state from which the main menu cannot be reached.\n"
+    "  --seeds N       how many seeds to play (default 6)\n"
+    "  --from-seed N   the first seed (default 1)\n"
+    "  --events N      events for each seed (default 1500)\n"
+    "  --screens       list the screens that were seen\n";
+
+constexpr int kHomeEvery = 500;  // Events between two walks back to the main menu.
+
+using Kind = platform::InputEvent::Kind;
+
+struct Failure {
+  std::string problem;
+};
+
+// The three kinds of device that the monkey starts from, by seed.
+enum class Start { New, MidGame, Late };
+
+void StoreStart(Driver& game, Start start) {
+  if (start == Start::New) return;
+  const Run run(game.host);
+  const bool late = start == Start::Late;
+  GameSaveData record = GameSaveData::New(DateTimeHelper::GetTimeNow());
+  record.zeni = late ? 400'000 : 30'000;
+  record.diamond = late ? 5'000 : 300;
+  record.ticket_spin = late ? 5 : 1;
+  record.commonkey = late ? 8 : 2;
+  record.epickey = late ? 4 : 0;
+  record.playedDay = late ? 30 : 4;
+  Prefs().SetString(DataManager::kSaveKey, ToJson(record, DateTimeHelper::Zone()));
+  Prefs().SetInt("plenk.first", 1);
+  Prefs().SetInt("isCollectDailyGift", 1);
+  Prefs().SetInt("campaign.target.map", late ? 8 : 2);
+  Prefs().SetInt("campaign.target.level", late ? 12 : 6);
+  if (late) Prefs().SetInt("firt.tournament", 1);
+  for (const int hero : late ? std::vector{1, 3, 5, 11} : std::vector{1}) {
+    Prefs().SetInt(fmt::format("hero{}.unlock", hero), 1);
+    Prefs().SetInt(fmt::format("hero{}.level", hero), late ? 40 : 12);
+    Prefs().SetInt(fmt::format("hero{}..rankuped", hero), late ? 3 : 1);
+  }
+  Prefs().SetInt("story.player.current", late ? 11 : 1);
+  Prefs().Commit();
+}
+
+// What a balance of the stored record may not be: below nothing.
+void ExpectNoDebt(Driver& game) {
+  std::optional<Run> run;
+  if (!game.IsRunning()) run.emplace(game.host);
+  const std::string text = Prefs().GetString(DataManager::kSaveKey, "");
+  if (text.empty()) return;
+  const GameSaveData record = ParseGameSaveData(text, DateTimeHelper::GetTimeNow(), DateTimeHelper::Zone());
+  const std::array<std::pair<std::string_view, int>, 6> balances{{{"zeni", record.zeni},
+                                                                  {"diamond", record.diamond},
+                                                                  {"ticket_spin", record.ticket_spin},
+                                                                  {"commonkey", record.commonkey},
+                                                                  {"epickey", record.epickey},
+                                                                  {"freeRevival", record.freeRevival}}};
+  for (const auto& [name, value] : balances)
+    if (value < 0) throw Failure{fmt::format("the saved {} is {}", name, value)};
+  for (std::size_t kind = 0; kind < record.stones.size(); ++kind)
+    if (record.stones[kind] < 0) throw Failure{fmt::format("the saved stones of kind {} are {}", kind, record.stones[kind])};
+}
+
+class Monkey {
+ public:
+  Monkey(std::uint32_t seed, std::set<std::string>& screens) : whim(seed), screens(screens) {
+    game.host.options.seed = seed;
+  }
+
+  // Returns the failure, if there is one, and the event at which it came.
+  std::optional<std::pair<int, std::string>> Play(Start start, int events) {
+    int event = 0;
+    try {
+      StoreStart(game, start);
+      game.Launch();
+      for (; event < events; ++event) {
+        Act();
+        if (!game.IsRunning()) game.Launch();
+        Check();
+        if ((event + 1) % kHomeEvery == 0 || event + 1 == events) GoHome();
+      }
+      return std::nullopt;
+    } catch (const Failure& failure) {
+      return std::pair(event, failure.problem);
+    } catch (const DriverError& error) {
+      return std::pair(event, std::string(error.what()));
+    } catch (const std::exception& error) {
+      return std::pair(event, fmt::format("the game threw: {}", error.what()));
+    }
+  }
+
+ private:
+  bool Chance(float share) { return whim.Value() < share; }
+  int Pick(int count) { return whim.Range(0, count); }
+
+  Vec2 AnyPoint() {
+    const Vec2 half = Screen::CanvasSize() * 0.5f;
+    return {whim.Range(-half.x, half.x), whim.Range(-half.y, half.y)};
+  }
+
+  // The centre of a control that a finger could touch now, or else any point.
+  Vec2 SomeControl() {
+    const std::vector<TouchTarget*> controls = sight::ReachableControls();
+    if (controls.empty() || Chance(0.1f)) return AnyPoint();
+    return controls[Pick(static_cast<int>(controls.size()))]->TouchArea().Centre();
+  }
+
+  void Act() {
+    const float roll = whim.Value();
+    if (roll < 0.55f) {
+      game.TapAt(SomeControl());
+    } else if (roll < 0.62f) {
+      DoubleTap(SomeControl());
+    } else if (roll < 0.67f) {
+      TwoFingers(SomeControl(), SomeControl());
+    } else if (roll < 0.70f) {
+      game.Drag(AnyPoint(), AnyPoint(), whim.Range(0.05f, 0.5f));
+    } else if (roll < 0.78f) {
+      game.Back();
+    } else if (roll < 0.86f) {
+      game.Wait(whim.Range(0.05f, 3.0f));
+    } else if (roll < 0.89f) {
+      PlayFight();
+    } else if (roll < 0.92f) {
+      Pause();
+    } else if (roll < 0.945f) {
+      JumpClock();
+    } else if (roll < 0.96f) {
+      game.Quit();
+    } else if (roll < 0.975f) {
+      game.Kill();
+    } else if (roll < 0.99f) {
+      game.Adverts(std::array{Driver::AdvertPlan::Watch, Driver::AdvertPlan::Skip, Driver::AdvertPlan::None}[Pick(3)]);
+    } else {
+      game.Store(std::array{Driver::StorePlan::Accept, Driver::StorePlan::Cancel, Driver::StorePlan::Down}[Pick(3)]);
+    }
+  }
+
+  void DoubleTap(Vec2 point) {
+    for (int tap = 0; tap < 2 && game.IsRunning(); ++tap) game.TapAt(point);
+  }
+
+  void TwoFingers(Vec2 first, Vec2 second) {
+    game.SendTouch(Kind::TouchDown, first, 0);
+    game.SendTouch(Kind::TouchDown, second, 1);
+    game.Step(1 + Pick(4));
+    if (!game.IsRunning()) return;
+    game.SendTouch(Kind::TouchUp, first, 0);
+    game.SendTouch(Kind::TouchUp, second, 1);
+    game.Step();
+  }
+
+  // A fight under way is played out, as a player who knows the game would.
+  void PlayFight() {
+    const InGameManager* battle = InGameManager::Existing();
+    if (battle && battle->isFighting) ReferencePlayer(game).Fight();
+  }
+
+  // The phone is put away for a while, and its clock may move meanwhile.
+  void Pause() {
+    game.Send({.kind = Kind::FocusLost});
+    game.Send({.kind = Kind::Pause});
+    game.Step(1 + Pick(30));
+    if (!game.IsRunning()) return;
+    if (Chance(0.5f)) game.host.time.unixMilliseconds += whim.Range(1, 600) * 1000;
+    game.Send({.kind = Kind::Resume});
+    game.Send({.kind = Kind::FocusGained});
+    game.Step();
+  }
+
+  // On by a minute to a few days, and sometimes back again.
+  void JumpClock() {
+    static constexpr std::array<double, 5> kJumps{60, 600, 3600, 86'400, 3 * 86'400};
+    const double jump = kJumps[Pick(kJumps.size())];
+    game.Clock(jump);
+    if (Chance(0.4f) && game.IsRunning()) game.Clock(-jump);
+  }
+
+  void Check() {
+    if (!game.errors.empty()) throw Failure{"error in the log: " + game.errors.front()};
+    ExpectNoDebt(game);
+    NoteScreens();
+  }
+
+  void GoHome() {
+    game.Home();
+    Check();
+  }
+
+  void NoteScreens() {
+    Scenes::I().Root().Visit([&](Node& node) {
+      const std::string_view name = node.name;
+      const bool screen = name.ends_with("View") || name.ends_with("Dialog") || name.starts_with("Popup");
+      if (screen && sight::IsShown(node)) screens.emplace(name);
+    });
+  }
+
+  Driver game;
+  Random whim;
+  std::set<std::string>& screens;
+};
+
+int PlayMonkey(platform::CommandLine& line) {
+  const int seeds = line.Number<int>("--seeds", 6);
+  const auto first = line.Number<std::uint32_t>("--from-seed", 1);
+  const int events = line.Number<int>("--events", 1500);
+  const bool listScreens = line.Flag("--screens");
+  line.Words(0, 0);
+  if (seeds < 1 || events < 1) throw std::invalid_argument("--seeds and --events must be at least 1");
+
+  std::set<std::string> screens;
+  int failures = 0;
+  for (std::uint32_t seed = first; seed < first + static_cast<std::uint32_t>(seeds); ++seed) {
+    const Start start = std::array{Start::New, Start::MidGame, Start::Late}[seed % 3];
+    const auto failure = Monkey(seed, screens).Play(start, events);
+    if (!failure) continue;
+    ++failures;
+    const auto& [event, problem] = *failure;
+    fmt::print("seed {} failed at event {}: {}\n", seed, event, problem);
+    fmt::print("  repeat: ./dev monkey --seeds 1 --from-seed {} --events {}\n", seed, event + 1);
+  }
+  fmt::print("monkey_events: {}\nmonkey_screens_seen: {}\n", static_cast<long>(seeds) * events, screens.size());
+  if (listScreens)
+    for (const std::string& screen : screens) fmt::print("  {}\n", screen);
+  fmt::print("monkey_failures: {}\n", failures);
+  return failures > 0 ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace ember
+
+int main(int argc, char** argv) {
+  return ember::platform::CommandLine::Main(argc, argv, ember::kUsage, ember::PlayMonkey);
+}
