@@ -1,14 +1,17 @@
 // A careless player with many hands: seeded random touches, double and two-finger taps, back keys, pauses, clock
 // jumps, relaunches and kills, adverts and purchases that fail, from a new, a mid-game and a late save. Every run of a
 // seed is the same, so a failure is repeated by its seed and the number of its event.
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "battle/in_game_manager.h"
 #include "data/data_manager.h"
@@ -32,12 +35,27 @@ constexpr std::string_view kUsage =
     "in the log, a negative balance in the saved record, or a state from which the main menu cannot be reached.\n"
     "  --seeds N       how many seeds to play (default 6)\n"
     "  --from-seed N   the first seed (default 1)\n"
-    "  --events N      events for each seed (default 1500)\n"
-    "  --screens       list the screens that were seen\n";
+    "  --events N      events for each seed (default 3000)\n"
+    "  --screens       list the screens, dialogs and popups that were never seen\n";
 
 constexpr int kHomeEvery = 500;  // Events between two walks back to the main menu.
 
 using Kind = platform::InputEvent::Kind;
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lowered;
+}
+
+// The screens, dialogs and popups that a player may see, by the names of their templates.
+std::vector<std::string> Screens(platform::ContentFiles& content) {
+  std::vector<std::string> names;
+  for (const std::string_view folder : {"templates/ui/View/", "templates/ui/Dialog/", "templates/ui/Popup/"})
+    for (const std::string& path : content.List(folder))
+      names.push_back(Lowered(std::filesystem::path(path).stem().string()));
+  return names;
+}
 
 struct Failure {
   std::string problem;
@@ -88,7 +106,8 @@ void ExpectNoDebt(Driver& game) {
   for (const auto& [name, value] : balances)
     if (value < 0) throw Failure{fmt::format("the saved {} is {}", name, value)};
   for (std::size_t kind = 0; kind < record.stones.size(); ++kind)
-    if (record.stones[kind] < 0) throw Failure{fmt::format("the saved stones of kind {} are {}", kind, record.stones[kind])};
+    if (record.stones[kind] < 0)
+      throw Failure{fmt::format("the saved stones of kind {} are {}", kind, record.stones[kind])};
 }
 
 class Monkey {
@@ -217,11 +236,11 @@ class Monkey {
     Check();
   }
 
+  // By their names, in small letters: a template's file and its root may differ in the first letter's case.
   void NoteScreens() {
+    screens.insert(fmt::format("scene {}", Scenes::I().Current()));
     Scenes::I().Root().Visit([&](Node& node) {
-      const std::string_view name = node.name;
-      const bool screen = name.ends_with("View") || name.ends_with("Dialog") || name.starts_with("Popup");
-      if (screen && sight::IsShown(node)) screens.emplace(name);
+      if (sight::IsShown(node)) screens.insert(Lowered(node.name));
     });
   }
 
@@ -233,7 +252,7 @@ class Monkey {
 int PlayMonkey(platform::CommandLine& line) {
   const int seeds = line.Number<int>("--seeds", 6);
   const auto first = line.Number<std::uint32_t>("--from-seed", 1);
-  const int events = line.Number<int>("--events", 1500);
+  const int events = line.Number<int>("--events", 3000);
   const bool listScreens = line.Flag("--screens");
   line.Words(0, 0);
   if (seeds < 1 || events < 1) throw std::invalid_argument("--seeds and --events must be at least 1");
@@ -249,9 +268,11 @@ int PlayMonkey(platform::CommandLine& line) {
     fmt::print("seed {} failed at event {}: {}\n", seed, event, problem);
     fmt::print("  repeat: ./dev monkey --seeds 1 --from-seed {} --events {}\n", seed, event + 1);
   }
-  fmt::print("monkey_events: {}\nmonkey_screens_seen: {}\n", static_cast<long>(seeds) * events, screens.size());
-  if (listScreens)
-    for (const std::string& screen : screens) fmt::print("  {}\n", screen);
+  platform::HeadlessHost device;
+  std::vector<std::string> unseen = Screens(device.content);
+  std::erase_if(unseen, [&](const std::string& name) { return screens.contains(name); });
+  fmt::print("monkey_events: {}\nmonkey_screens_unseen: {}\n", static_cast<long>(seeds) * events, unseen.size());
+  if (listScreens) fmt::print("  {}\n", fmt::join(unseen, " "));
   fmt::print("monkey_failures: {}\n", failures);
   return failures > 0 ? 1 : 0;
 }
