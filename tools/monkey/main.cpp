@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <set>
@@ -26,6 +27,13 @@
 #include "engine/ui/touch_target.h"
 #include "platform/native/command_line.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define EMBER_SANITIZED 1
+#endif
+#endif
+
 namespace ember {
 namespace {
 
@@ -39,6 +47,14 @@ constexpr std::string_view kUsage =
     "  --screens       list the screens, dialogs and popups that were never seen\n";
 
 constexpr int kHomeEvery = 500;  // Events between two walks back to the main menu.
+
+// Where the monkey is, for the last words of a sanitizer that stops the process.
+std::uint32_t seedInPlay = 0;
+int eventInPlay = 0;
+
+void PrintRepeat(std::uint32_t seed, int event) {
+  fmt::print("  repeat: ./dev monkey --seeds 1 --from-seed {} --events {}\n", seed, event + 1);
+}
 
 using Kind = platform::InputEvent::Kind;
 
@@ -118,7 +134,8 @@ class Monkey {
 
   // Returns the failure, if there is one, and the event at which it came.
   std::optional<std::pair<int, std::string>> Play(Start start, int events) {
-    int event = 0;
+    int& event = eventInPlay;
+    event = 0;
     try {
       StoreStart(game, start);
       game.Launch();
@@ -257,16 +274,24 @@ int PlayMonkey(platform::CommandLine& line) {
   line.Words(0, 0);
   if (seeds < 1 || events < 1) throw std::invalid_argument("--seeds and --events must be at least 1");
 
+#ifdef EMBER_SANITIZED
+  __sanitizer_set_death_callback([] {
+    fmt::print("seed {} failed at event {}: a sanitizer report (above)\n", seedInPlay, eventInPlay);
+    PrintRepeat(seedInPlay, eventInPlay);
+    std::fflush(stdout);
+  });
+#endif
   std::set<std::string> screens;
   int failures = 0;
   for (std::uint32_t seed = first; seed < first + static_cast<std::uint32_t>(seeds); ++seed) {
+    seedInPlay = seed;
     const Start start = std::array{Start::New, Start::MidGame, Start::Late}[seed % 3];
     const auto failure = Monkey(seed, screens).Play(start, events);
     if (!failure) continue;
     ++failures;
     const auto& [event, problem] = *failure;
     fmt::print("seed {} failed at event {}: {}\n", seed, event, problem);
-    fmt::print("  repeat: ./dev monkey --seeds 1 --from-seed {} --events {}\n", seed, event + 1);
+    PrintRepeat(seed, event);
   }
   platform::HeadlessHost device;
   std::vector<std::string> unseen = Screens(device.content);
