@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <set>
@@ -147,15 +148,19 @@ class Monkey {
       }
       return std::nullopt;
     } catch (const Failure& failure) {
-      return std::pair(event, failure.problem);
+      return std::pair(event, Told(failure.problem));
     } catch (const DriverError& error) {
-      return std::pair(event, std::string(error.what()));
+      return std::pair(event, Told(error.what()));
     } catch (const std::exception& error) {
-      return std::pair(event, fmt::format("the game threw: {}", error.what()));
+      return std::pair(event, Told(fmt::format("the game threw: {}", error.what())));
     }
   }
 
  private:
+  std::string Told(std::string_view problem) const {
+    return fmt::format("{}\n  last moves: {}", problem, fmt::join(recent, ", "));
+  }
+
   bool Chance(float share) { return whim.Value() < share; }
   int Pick(int count) { return whim.Range(0, count); }
 
@@ -171,42 +176,60 @@ class Monkey {
     return controls[Pick(static_cast<int>(controls.size()))]->TouchArea().Centre();
   }
 
+  // What the monkey may do, and how often, out of 1000.
+  struct Move {
+    int share;
+    std::string_view name;
+    void (Monkey::*act)();
+  };
+
   void Act() {
-    const float roll = whim.Value();
-    if (roll < 0.55f) {
-      game.TapAt(SomeControl());
-    } else if (roll < 0.62f) {
-      DoubleTap(SomeControl());
-    } else if (roll < 0.67f) {
-      TwoFingers(SomeControl(), SomeControl());
-    } else if (roll < 0.70f) {
-      game.Drag(AnyPoint(), AnyPoint(), whim.Range(0.05f, 0.5f));
-    } else if (roll < 0.78f) {
-      game.Back();
-    } else if (roll < 0.86f) {
-      game.Wait(whim.Range(0.05f, 3.0f));
-    } else if (roll < 0.89f) {
-      PlayFight();
-    } else if (roll < 0.92f) {
-      Pause();
-    } else if (roll < 0.945f) {
-      JumpClock();
-    } else if (roll < 0.96f) {
-      game.Quit();
-    } else if (roll < 0.975f) {
-      game.Kill();
-    } else if (roll < 0.99f) {
-      game.Adverts(std::array{Driver::AdvertPlan::Watch, Driver::AdvertPlan::Skip, Driver::AdvertPlan::None}[Pick(3)]);
-    } else {
-      game.Store(std::array{Driver::StorePlan::Accept, Driver::StorePlan::Cancel, Driver::StorePlan::Down}[Pick(3)]);
+    static constexpr std::array<Move, 13> kMoves{{
+        {550, "tap", &Monkey::Tap},
+        {70, "double tap", &Monkey::DoubleTap},
+        {50, "two fingers", &Monkey::TwoFingers},
+        {30, "drag", &Monkey::Drag},
+        {80, "back", &Monkey::Back},
+        {80, "wait", &Monkey::Wait},
+        {30, "fight", &Monkey::PlayFight},
+        {30, "pause", &Monkey::Pause},
+        {25, "clock", &Monkey::JumpClock},
+        {15, "quit", &Monkey::Quit},
+        {15, "kill", &Monkey::Kill},
+        {15, "adverts", &Monkey::ChangeAdverts},
+        {10, "store", &Monkey::ChangeStore},
+    }};
+    int roll = Pick(1000);
+    for (const Move& move : kMoves) {
+      if ((roll -= move.share) >= 0) continue;
+      recent.emplace_back(move.name);
+      if (recent.size() > kRecent) recent.pop_front();
+      return (this->*move.act)();
     }
   }
 
-  void DoubleTap(Vec2 point) {
+  void Tap() { game.TapAt(SomeControl()); }
+  void Drag() { game.Drag(AnyPoint(), AnyPoint(), whim.Range(0.05f, 0.5f)); }
+  void Back() { game.Back(); }
+  void Wait() { game.Wait(whim.Range(0.05f, 3.0f)); }
+  void Quit() { game.Quit(); }
+  void Kill() { game.Kill(); }
+
+  void ChangeAdverts() {
+    game.Adverts(std::array{Driver::AdvertPlan::Watch, Driver::AdvertPlan::Skip, Driver::AdvertPlan::None}[Pick(3)]);
+  }
+
+  void ChangeStore() {
+    game.Store(std::array{Driver::StorePlan::Accept, Driver::StorePlan::Cancel, Driver::StorePlan::Down}[Pick(3)]);
+  }
+
+  void DoubleTap() {
+    const Vec2 point = SomeControl();
     for (int tap = 0; tap < 2 && game.IsRunning(); ++tap) game.TapAt(point);
   }
 
-  void TwoFingers(Vec2 first, Vec2 second) {
+  void TwoFingers() {
+    const Vec2 first = SomeControl(), second = SomeControl();
     game.SendTouch(Kind::TouchDown, first, 0);
     game.SendTouch(Kind::TouchDown, second, 1);
     game.Step(1 + Pick(4));
@@ -261,8 +284,11 @@ class Monkey {
     });
   }
 
+  static constexpr std::size_t kRecent = 12;
+
   Driver game;
   Random whim;
+  std::deque<std::string_view> recent;  // The last moves, oldest first.
   std::set<std::string>& screens;
 };
 
