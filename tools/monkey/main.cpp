@@ -239,10 +239,10 @@ class Monkey {
     game.Step();
   }
 
-  // A fight under way is played out, as a player who knows the game would.
+  // A fight under way and not paused is played out, as a player who knows the game would.
   void PlayFight() {
     const InGameManager* battle = InGameManager::Existing();
-    if (battle && battle->isFighting) ReferencePlayer(game).Fight();
+    if (battle && battle->isFighting && !battle->pause) ReferencePlayer(game).Fight();
   }
 
   // The phone is put away for a while, and its clock may move meanwhile.
