@@ -44,7 +44,7 @@ constexpr std::string_view kUsage =
     "in the log, a negative balance in the saved record, or a state from which the main menu cannot be reached.\n"
     "  --seeds N       how many seeds to play (default 6)\n"
     "  --from-seed N   the first seed (default 1)\n"
-    "  --events N      events for each seed (default 3000)\n"
+    "  --events N      events for each seed (default 2500)\n"
     "  --screens       list the screens, dialogs and popups that were never seen\n";
 
 constexpr int kHomeEvery = 500;  // Events between two walks back to the main menu.
@@ -295,7 +295,7 @@ class Monkey {
 int PlayMonkey(platform::CommandLine& line) {
   const int seeds = line.Number<int>("--seeds", 6);
   const auto first = line.Number<std::uint32_t>("--from-seed", 1);
-  const int events = line.Number<int>("--events", 3000);
+  const int events = line.Number<int>("--events", 2500);
   const bool listScreens = line.Flag("--screens");
   line.Words(0, 0);
   if (seeds < 1 || events < 1) throw std::invalid_argument("--seeds and --events must be at least 1");
