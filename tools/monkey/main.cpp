@@ -53,8 +53,14 @@ constexpr int kHomeEvery = 500;  // Events between two walks back to the main me
 std::uint32_t seedInPlay = 0;
 int eventInPlay = 0;
 
+#ifdef EMBER_SANITIZED
+constexpr std::string_view kBuild = " --sanitize";
+#else
+constexpr std::string_view kBuild;
+#endif
+
 void PrintRepeat(std::uint32_t seed, int event) {
-  fmt::print("  repeat: ./dev monkey --seeds 1 --from-seed {} --events {}\n", seed, event + 1);
+  fmt::print("  repeat: ./dev monkey{} --seeds 1 --from-seed {} --events {}\n", kBuild, seed, event + 1);
 }
 
 using Kind = platform::InputEvent::Kind;
