@@ -41,7 +41,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: ./dev monkey [--seeds N] [--from-seed N] [--events N] [--screens]\n"
     "Plays the game at random from new, mid-game and late saves, and fails on an exception out of the game, an error\n"
-    "in the log, a negative balance in the saved record, or a state from which the main menu cannot be reached.\n"
+    "in the log, a negative balance in the saved record, a state from which the main menu cannot be reached, or, in\n"
+    "the sanitized build (./dev monkey --sanitize ...), a sanitizer's report. Each failure says how to repeat it.\n"
     "  --seeds N       how many seeds to play (default 6)\n"
     "  --from-seed N   the first seed (default 1)\n"
     "  --events N      events for each seed (default 2500)\n"
