@@ -1,6 +1,8 @@
 #include "content/check.h"
+#include "data/data_manager.h"
 #include "engine/ui/button.h"
 #include "support/game_test.h"
+#include "ui/view_manager.h"
 
 namespace ember {
 namespace {
@@ -66,6 +68,25 @@ TEST_F(Driving, FailsWithTheLineAndWhatWasOnScreen) {
 
   LogError("something broke");
   EXPECT_THAT(FailureOf("wait 0.1"), HasSubstr("something broke"));
+}
+
+using WalkingHome = GameTest;
+
+// The question before leaving must not be answered yes, and the cards of a reward are turned until it can be closed.
+TEST_F(WalkingHome, StaysInTheGameAndTurnsTheRewardCards) {
+  BootToMenu();
+  Back();
+  Until("ExitGameDialog");
+  Home();
+  ASSERT_TRUE(IsRunning());
+  ExpectHidden("ExitGameDialog");
+
+  DataManager::I().AddDiamond(450, "cheat");
+  ViewManager::SwitchView(ViewIndex::CasinoView);
+  Tap("SpinByGem");
+  Until("PopupShowReward");
+  Home();
+  ExpectHidden("PopupShowReward");
 }
 
 using ContentCheck = GameTest;

@@ -38,14 +38,16 @@ void Driver::BootToMenu() {
 
 void Driver::Home() {
   constexpr float kStride = 0.8f;  // Long enough for a curtain to fall and lift.
-  // The lucky cards offer no way out before their free card is turned.
-  const std::vector<std::string_view> exits{"OnHome",     "OnExit",  "OnOK",    "OnNoThank", "OnNothank",
-                                            "objNOThank", "objNext", "OnClose", "btnClose",  "btnFree"};
+  // The lucky cards offer no way out before their free card is turned, and a reward's cards before they are dealt.
+  const std::vector<std::string_view> exits{"OnHome",     "OnExit",  "OnOK",    "OnNoThank", "OnNothank", "OnNoThanks",
+                                            "objNOThank", "objNext", "OnClose", "btnClose",  "btnFree",   "OnNextCard"};
   for (float spent = 0; spent < kPatience; spent += kStride) {
     Wait(kStride);
     if (IsShown("MenuView") && CanTap("OnStartGame")) return;
     const auto exit = std::find_if(exits.begin(), exits.end(), CanTap);
-    if (exit != exits.end()) {
+    if (IsShown("ExitGameDialog") && CanTap("OnCancel")) {
+      Tap("OnCancel");  // Its OK button would end the game.
+    } else if (exit != exits.end()) {
       Tap(*exit);
     } else if (IsShown("objHandTutorial")) {
       Tap("OnSelectLevel(0)");  // The chapter map's guide takes no back key.

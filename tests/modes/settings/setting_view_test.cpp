@@ -1,8 +1,10 @@
 #include "core/audio_manager.h"
 #include "core/settings.h"
 #include "driver/fight_setup.h"
+#include "driver/sight.h"
 #include "engine/base/time.h"
 #include "engine/text/text.h"
+#include "engine/ui/touch_target.h"
 #include "support/game_test.h"
 #include "ui/view_manager.h"
 
@@ -68,12 +70,20 @@ TEST_F(SettingsDialog, ItLeadsToTheCommunityAndToTheStore) {
 TEST_F(GameTest, TheHelpReturnsToAFightThatIsStillPaused) {
   StartFight(*this, {});
   Tap("OnPause");
-  Tap("OnHelp");
-  Until("HelpView");
-  Wait(0.5f);
-  Back();
-  Until("PauseView");
-  EXPECT_EQ(Time::Scale(), 0);
+  for (const bool twice : {false, true}) {
+    Tap("OnHelp");
+    Until("HelpView");
+    Wait(0.5f);
+    if (twice) {  // The second tap, on a view that is leaving, must not go back a second step.
+      const Vec2 back = sight::Controls("OnBack").front()->TouchArea().Centre();
+      TapAt(back);
+      TapAt(back);
+    } else {
+      Back();
+    }
+    Until("PauseView");
+    EXPECT_EQ(Time::Scale(), 0);
+  }
 }
 
 TEST_F(GameTest, TheCreditsReturnToTheViewBefore) {
