@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "crash/player.h"
 #include "crash/process.h"
@@ -28,8 +28,8 @@ Run::Run(std::uint64_t seed) : seed(seed), random(seed) {
   std::string pattern = (fs::temp_directory_path() / "ember-crash-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder to work in");
   work = pattern;
-  fs::permissions(work, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
-                            fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(work, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec | fs::perms::group_read |
+                            fs::perms::others_read);
   folder = work / "data";
   game = fs::read_symlink("/proc/self/exe").parent_path() / "emberfist";
   if (!fs::exists(game)) throw std::runtime_error(fmt::format("the game is not built: {} is missing", game.string()));
@@ -177,11 +177,19 @@ std::string Run::Wallet() const {
   return now.problem ? *now.problem : fmt::format("{} gems, {} coins", now.diamonds, now.coins);
 }
 
-void Run::Lose(std::string_view when, std::string_view why) {
+void Run::Miss(std::string_view when, std::string_view why) {
   ++lost;
   fmt::print("{}: {}\n", when, why);
+}
+
+void Run::Lose(std::string_view when, std::string_view why) {
+  Miss(when, why);
   std::error_code error;
-  fs::copy(folder, work / fmt::format("lost-{}", lost), fs::copy_options::recursive, error);
+  const fs::path kept = work / fmt::format("lost-{}", lost);
+  fs::copy(folder, kept, fs::copy_options::recursive, error);
+  fmt::print("  the folder as it was is kept in {}\n", kept.string());
+  // The next kill starts from a new folder, so that one fault counts once.
+  fs::remove_all(folder, error);
 }
 
 }  // namespace ember::crash

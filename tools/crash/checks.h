@@ -50,6 +50,8 @@ class Run {
                      const std::function<void()>& prepare);
   // After a mishap the store opens, and holds what it held (or, if the game ran, no smaller a wallet).
   bool Unchanged(std::string_view mishap, const std::filesystem::path& data, const Opened& before, bool exactly);
+  void Miss(std::string_view when, std::string_view why);  // Counts a lost save.
+  // Counts one, keeps the folder for a look, and goes on in a new one.
   void Lose(std::string_view when, std::string_view why);
   double Between(double from, double to) { return std::uniform_real_distribution(from, to)(random); }
 

@@ -22,7 +22,7 @@ constexpr rlim_t kDiskRoom = 2048;  // Bytes: less than one page of the store.
 
 void Run::Mishaps() {
   const Opened before = Open(folder);
-  if (before.problem) return Lose("before the mishaps", *before.problem);
+  if (before.problem) return Miss("before the mishaps", *before.problem);
   const struct {
     std::string_view name;
     bool (Run::*check)(const fs::path&, const Opened&);
@@ -33,10 +33,10 @@ void Run::Mishaps() {
       {"cut store", &Run::CutStore},
   };
   for (const auto& mishap : mishaps) {
-    const fs::path copy = work / "mishap";
-    fs::remove_all(copy);
+    const fs::path copy = work / fmt::format("{}", mishap.name);
     fs::copy(folder, copy, fs::copy_options::recursive);
     const bool kept = (this->*mishap.check)(copy, before);
+    if (kept) fs::remove_all(copy);
     fmt::print("{}: {}\n", mishap.name, kept ? "told, nothing lost" : "FAILED");
   }
 }
@@ -60,9 +60,9 @@ bool Run::SecondInstance(const fs::path& data, const Opened& before) {
   const bool firstRuns = !WaitFor(first, 0);
   if (firstRuns) KillNow(first);
   const std::string said = Said(work / "second.log");
-  if (!firstRuns) return Lose("second instance", "the first instance stopped:\n" + Said(work / "first.log")), false;
+  if (!firstRuns) return Miss("second instance", "the first instance stopped:\n" + Said(work / "first.log")), false;
   if (!ended || *ended == 0 || said.find("already running") == std::string::npos)
-    return Lose("second instance", "the second instance did not stop with a message:\n" + said), false;
+    return Miss("second instance", "the second instance did not stop with a message:\n" + said), false;
   return Unchanged("second instance", data, before, false);
 }
 
@@ -79,7 +79,7 @@ bool Run::ReadOnly(const fs::path& data, const Opened& before) {
   fs::permissions(data, writable);
   const std::string said = Said(work / "read-only.log");
   if (!ended || *ended == 0 || said.find("cannot be kept") == std::string::npos)
-    return Lose("read-only folder", "the game did not stop with a message:\n" + said), false;
+    return Miss("read-only folder", "the game did not stop with a message:\n" + said), false;
   return Unchanged("read-only folder", data, before, true);
 }
 
@@ -92,9 +92,9 @@ bool Run::FullDisk(const fs::path& data, const Opened& before) {
   const std::optional<int> ended = WaitFor(desktop, 5);
   if (!ended) KillNow(desktop);
   const std::string said = Said(work / "full-disk.log");
-  if (ended) return Lose("full disk", fmt::format("the game stopped (status {}):\n{}", *ended, said)), false;
+  if (ended) return Miss("full disk", fmt::format("the game stopped (status {}):\n{}", *ended, said)), false;
   if (said.find("cannot be saved") == std::string::npos)
-    return Lose("full disk", "the game did not say that it cannot save:\n" + said), false;
+    return Miss("full disk", "the game did not say that it cannot save:\n" + said), false;
   return Unchanged("full disk", data, before, true);
 }
 
@@ -109,21 +109,21 @@ bool Run::CutStore(const fs::path& data, const Opened&) {
   const std::optional<int> ended = WaitFor(desktop, 3);
   if (!ended) KillNow(desktop);
   const std::string said = Said(work / "cut.log");
-  if (ended) return Lose("cut store", fmt::format("the game stopped (status {}):\n{}", *ended, said)), false;
+  if (ended) return Miss("cut store", fmt::format("the game stopped (status {}):\n{}", *ended, said)), false;
   if (said.find("damaged") == std::string::npos)
-    return Lose("cut store", "the game did not say that the store is damaged:\n" + said), false;
+    return Miss("cut store", "the game did not say that the store is damaged:\n" + said), false;
   if (platform::ReadWholeFile(store.string() + ".damaged-1") != cut)
-    return Lose("cut store", "the damaged store was not kept as it was"), false;
+    return Miss("cut store", "the damaged store was not kept as it was"), false;
   const Opened after = Open(data);
-  if (after.problem) return Lose("cut store", *after.problem), false;
+  if (after.problem) return Miss("cut store", *after.problem), false;
   return true;
 }
 
 bool Run::Unchanged(std::string_view mishap, const fs::path& data, const Opened& before, bool exactly) {
   const Opened after = Open(data);
-  if (after.problem) return Lose(mishap, *after.problem), false;
+  if (after.problem) return Miss(mishap, *after.problem), false;
   if (exactly ? after.digest != before.digest : after.diamonds < before.diamonds || after.coins < before.coins)
-    return Lose(mishap, "the store lost what it held"), false;
+    return Miss(mishap, "the store lost what it held"), false;
   return true;
 }
 
