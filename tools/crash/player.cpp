@@ -17,6 +17,7 @@ namespace ember::crash {
 namespace {
 
 namespace fs = std::filesystem;
+constexpr int kMostCards = 12;
 using Values = std::map<std::string, std::string>;
 
 class ReportingStorage final : public platform::Storage {
@@ -52,7 +53,7 @@ class ReportingStorage final : public platform::Storage {
   Values held;
 };
 
-void Shop(Driver& game, std::string_view panel, std::string_view item, std::string_view collect) {
+void Shop(Driver& game, std::string_view panel, const std::string& item, std::string_view collect) {
   game.Tap("OnShowGemPacks");
   game.Tap(panel);
   game.Tap(item);
@@ -60,15 +61,24 @@ void Shop(Driver& game, std::string_view panel, std::string_view item, std::stri
 }
 
 // What the player does next, each ending wherever it ends: the loop walks home after it.
-const std::array<std::function<void(Driver&, Random&)>, 9> kDeeds = {
+const std::array<std::function<void(Driver&, Random&)>, 11> kDeeds = {
     [](Driver& game, Random&) { Shop(game, "GoToPanel(2)", "OnBuyCoin(1)", "OnClaim"); },
     [](Driver& game, Random&) { Shop(game, "GoToPanel(2)", "OnBuyCoin(0)", ""); },
+    [](Driver& game, Random& whim) {
+      Shop(game, "GoToPanel(1)", whim.Value() < 0.2f ? "OnFreeGemVideo" : fmt::format("GemPack({})", whim.Range(0, 5)),
+           "");
+    },
     [](Driver& game, Random&) { Shop(game, "GoToPanel(0)", "OnBuyPackGem", "OnCollect"); },
     [](Driver& game, Random&) { Shop(game, "GoToPanel(0)", "OnBuyPackRemoveAds", ""); },
     [](Driver& game, Random&) { Shop(game, "GoToPanel(3)", "OnGem", "btnNextCard"); },
     [](Driver& game, Random&) {
       game.Tap("OnShowStarterPack");
       game.Tap("OnBuy");
+    },
+    [](Driver& game, Random& whim) {
+      constexpr std::array<std::string_view, 3> kSpins = {"FreeSpin", "AdsSpin", "SpinByGem"};
+      game.Tap("OnCasino");
+      game.Tap(kSpins.at(whim.Range(0, static_cast<int>(kSpins.size()))));
     },
     [](Driver& game, Random&) {
       game.Tap("OnTalent");
@@ -88,6 +98,16 @@ const std::array<std::function<void(Driver&, Random&)>, 9> kDeeds = {
       game.Launch();
     },
 };
+
+// The back key does not pass a reward on show, which may come up on the way: it is tapped through, as a player does.
+void GoHome(Driver& game) {
+  try {
+    game.Home();
+  } catch (const DriverError&) {
+    for (int card = 0; card < kMostCards && game.IsShown("PopupShowReward"); ++card) game.Tap("OnNextCard");
+    game.Home();
+  }
+}
 
 }  // namespace
 
@@ -114,15 +134,25 @@ void Play(const fs::path& folder, std::uint64_t seed, int report) {
     game.SetPref("plenk.first", 1);
     game.SetPref("isCollectDailyGift", 1);
   }
-  for (;;) {
+  for (int deed = -1;;) {
     try {
-      if (!game.IsRunning()) game.Launch();
-      kDeeds.at(whim.Range(0, static_cast<int>(kDeeds.size())))(game, whim);
+      if (!game.IsRunning()) {
+        game.Launch();
+        GoHome(game);
+      }
+      deed = whim.Range(0, static_cast<int>(kDeeds.size()));
+      kDeeds.at(deed)(game, whim);
       game.Wait(whim.Range(0.0f, 1.5f));
-      game.Home();
-    } catch (const std::exception&) {
-      // A deed that did not fit the screen it met: the next starts from a new launch.
-      if (game.IsRunning()) game.Kill();
+      GoHome(game);
+      fmt::print(stderr, "deed {}: done\n", deed);
+    } catch (const std::exception& error) {
+      // A deed that did not fit the screen it met: the next starts from the main menu, or a new launch.
+      fmt::print(stderr, "deed {}: {}\n", deed, error.what());
+      try {
+        if (game.IsRunning()) GoHome(game);
+      } catch (const std::exception&) {
+        game.Kill();
+      }
     }
   }
 }
