@@ -83,19 +83,27 @@ bool Run::ReadOnly(const fs::path& data, const Opened& before) {
   return Unchanged("read-only folder", data, before, true);
 }
 
-// Writes fail from the first byte past the limit on; the game tells it, plays on, and the store keeps what it had.
+// Writes fail from the first byte past the limit on: the game tells it and plays on. Once there is room again, it
+// saves what it could not, and the store has kept what it had meanwhile.
 bool Run::FullDisk(const fs::path& data, const Opened& before) {
   const pid_t desktop = StartDesktop(data, work / "full-disk.log", [] {
-    const rlimit room{kDiskRoom, kDiskRoom};
+    const rlimit room{kDiskRoom, RLIM_INFINITY};  // The soft limit, which may be raised again.
     setrlimit(RLIMIT_FSIZE, &room);
   });
   const std::optional<int> ended = WaitFor(desktop, 5);
-  if (!ended) KillNow(desktop);
+  const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+  const bool freed = !ended && prlimit(desktop, RLIMIT_FSIZE, &unlimited, nullptr) == 0;
+  const std::optional<int> endedLater = ended ? ended : WaitFor(desktop, 2);
+  if (!endedLater) KillNow(desktop);
   const std::string said = Said(work / "full-disk.log");
-  if (ended) return Miss("full disk", fmt::format("the game stopped (status {}):\n{}", *ended, said)), false;
+  if (endedLater) return Miss("full disk", fmt::format("the game stopped (status {}):\n{}", *endedLater, said)), false;
   if (said.find("cannot be saved") == std::string::npos)
     return Miss("full disk", "the game did not say that it cannot save:\n" + said), false;
-  return Unchanged("full disk", data, before, true);
+  if (!freed) return Miss("full disk", "the disk could not be given room again"), false;
+  const Opened after = Open(data);
+  if (after.problem) return Miss("full disk", *after.problem), false;
+  if (after.digest == before.digest) return Miss("full disk", "what the game could not save was lost"), false;
+  return Unchanged("full disk", data, before, false);
 }
 
 // The damaged store is set aside as it was, the player is told, and the game starts anew.
