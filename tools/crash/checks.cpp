@@ -55,20 +55,25 @@ Run::Opened Run::Open(const fs::path& folder) {
     }
     const std::map<std::string, std::string> values = store.Load();
     opened.digest = Digest(values);
-    for (const char* key : {"SAVE_GAME_DATA", "owed.rewards"}) {
-      const auto found = values.find(key);
-      if (found == values.end()) continue;
-      const auto record = nlohmann::json::parse(std::string_view(found->second).substr(1), nullptr, false);
-      if (!found->second.starts_with('s') || record.is_discarded() || (!record.is_object() && !record.is_array())) {
-        opened.problem = fmt::format("the stored {} is not whole: {}", key, found->second.substr(0, 80));
+    // Every record is JSON, so a text that starts as one and does not parse was cut short.
+    for (const auto& [key, value] : values) {
+      const bool record = value.starts_with("s{") || value.starts_with("s[");
+      if (record && !nlohmann::json::accept(std::string_view(value).substr(1))) {
+        opened.problem = fmt::format("the stored {} is not whole: {}", key, value.substr(0, 80));
         return opened;
       }
-      if (found->first != std::string_view("SAVE_GAME_DATA")) continue;
-      opened.diamonds = record.value("diamond", std::int64_t{0});
-      opened.coins = record.value("zeni", std::int64_t{0});
-      if (opened.diamonds < 0 || opened.coins < 0)
-        opened.problem = fmt::format("the wallet is negative: {} gems, {} coins", opened.diamonds, opened.coins);
     }
+    const auto saved = values.find("SAVE_GAME_DATA");
+    if (saved == values.end()) return opened;
+    const auto record = nlohmann::json::parse(std::string_view(saved->second).substr(1), nullptr, false);
+    if (!saved->second.starts_with("s{") || !record.is_object()) {
+      opened.problem = fmt::format("the stored SAVE_GAME_DATA is no record: {}", saved->second.substr(0, 80));
+      return opened;
+    }
+    opened.diamonds = record.value("diamond", std::int64_t{0});
+    opened.coins = record.value("zeni", std::int64_t{0});
+    if (opened.diamonds < 0 || opened.coins < 0)
+      opened.problem = fmt::format("the wallet is negative: {} gems, {} coins", opened.diamonds, opened.coins);
   } catch (const std::exception& error) {
     opened.problem = error.what();
   }
