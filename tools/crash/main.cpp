@@ -31,7 +31,12 @@ int Crash(ember::platform::CommandLine& line) {
   run.Mishaps();
   fmt::print("kills: {}, of the desktop program: {}, commits seen: {}\n", kills, run.DesktopKills(), run.Commits());
   fmt::print("saves_lost: {}\n", run.Lost());
-  if (run.Lost() > 0) fmt::print("to repeat: ./dev crash --kills {} --seed {}\n", kills, seed);
+  if (run.Lost() > 0) {
+    fmt::print(
+        "to repeat: ./dev crash --kills {} --seed {} (the same whims and moments; the frame that a kill lands in "
+        "may differ)\n",
+        kills, seed);
+  }
   return run.Lost() > 0 ? 1 : 0;
 }
 
