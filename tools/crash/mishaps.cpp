@@ -3,6 +3,8 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +20,13 @@ namespace fs = std::filesystem;
 constexpr uid_t kNobody = 65534;
 constexpr rlim_t kDiskRoom = 2048;  // Bytes: less than one page of the store.
 
+bool MountReadOnly(const fs::path& folder) {
+  const char* path = folder.c_str();
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
+         mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
 }  // namespace
 
 void Run::Mishaps() {
@@ -26,18 +35,24 @@ void Run::Mishaps() {
   const struct {
     std::string_view name;
     bool (Run::*check)(const fs::path&, const Opened&);
+    std::string_view log;  // Where the game's words are.
   } mishaps[] = {
-      {"second instance", &Run::SecondInstance},
-      {"read-only folder", &Run::ReadOnly},
-      {"full disk", &Run::FullDisk},
-      {"cut store", &Run::CutStore},
+      {"second instance", &Run::SecondInstance, "second.log"},
+      {"read-only folder", &Run::ReadOnly, "read-only.log"},
+      {"full disk", &Run::FullDisk, "full-disk.log"},
+      {"cut store", &Run::CutStore, "cut.log"},
   };
   for (const auto& mishap : mishaps) {
     const fs::path copy = work / fmt::format("{}", mishap.name);
     fs::copy(folder, copy, fs::copy_options::recursive);
     const bool kept = (this->*mishap.check)(copy, before);
     if (kept) fs::remove_all(copy);
-    fmt::print("{}: {}\n", mishap.name, kept ? "told, nothing lost" : "FAILED");
+    if (!kept) {
+      fmt::print("{}: FAILED\n", mishap.name);
+      continue;
+    }
+    const std::string said = Said(work / mishap.log);
+    fmt::print("{}: nothing lost; told \"{}\"\n", mishap.name, said.substr(0, said.find('\n')));
   }
 }
 
@@ -70,9 +85,11 @@ bool Run::ReadOnly(const fs::path& data, const Opened& before) {
   const auto writable = fs::status(data).permissions();
   fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  const pid_t desktop = StartDesktop(data, work / "read-only.log", [] {
-    // The superuser may write anywhere, so the game runs as nobody.
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
+  const pid_t desktop = StartDesktop(data, work / "read-only.log", [&] {
+    // The superuser may write anywhere, so the folder is mounted read-only for this process alone, or the game runs as
+    // nobody where mounts are not to be had.
+    if (geteuid() != 0 || MountReadOnly(data)) return;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
   });
   const std::optional<int> ended = WaitFor(desktop, 20);
   if (!ended) KillNow(desktop);
