@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "battle/in_game_manager.h"
+#include "core/weighted_draw.h"
 #include "data/data_manager.h"
 #include "driver/driver.h"
 #include "driver/reference_player.h"
@@ -206,13 +207,15 @@ class Monkey {
         {15, "adverts", &Monkey::ChangeAdverts},
         {10, "store", &Monkey::ChangeStore},
     }};
-    int roll = Pick(1000);
-    for (const Move& move : kMoves) {
-      if ((roll -= move.share) >= 0) continue;
-      recent.emplace_back(move.name);
-      if (recent.size() > kRecent) recent.pop_front();
-      return (this->*move.act)();
-    }
+    static constexpr auto kShares = [] {
+      std::array<int, kMoves.size()> shares{};
+      for (std::size_t move = 0; move < kMoves.size(); ++move) shares[move] = kMoves[move].share;
+      return shares;
+    }();
+    const Move& move = kMoves[WeightedIndex(kShares, whim.Value()).value_or(kMoves.size() - 1)];
+    recent.emplace_back(move.name);
+    if (recent.size() > kRecent) recent.pop_front();
+    (this->*move.act)();
   }
 
   void Tap() { game.TapAt(SomeControl()); }

@@ -58,14 +58,18 @@ void SelectMapView::Bind(Binder& fields) {
   fields.Handler("OnOpened", [this] { panelBlock->SetActive(false); });
 }
 
+void SelectMapView::FitToScreen(Node& back, Node& title, Node& modeButtons) {
+  if (ThisPlatform::IsIphoneX()) back.position = {130, -52};
+  if (ThisPlatform::IsTablet()) {
+    title.SetActive(false);
+    modeButtons.SetScale(0.8f);
+    modeButtons.position = {-168, 48};
+  }
+}
+
 void SelectMapView::Setup(const ViewParams& params) {
   View::Setup(params);
-  if (ThisPlatform::IsIphoneX()) tfBack->position = {130, -52};
-  if (ThisPlatform::IsTablet()) {
-    objTitle->SetActive(false);
-    tfbuttonMode->SetScale(0.8f);
-    tfbuttonMode->position = {-168, 48};
-  }
+  FitToScreen(*tfBack, *objTitle, *tfbuttonMode);
   panelBlock->SetActive(true);
 
   DataManager& data = DataManager::I();

@@ -129,20 +129,21 @@ void RewardView::OnActivate() {
   if (BTN_REBORN) ShowVideoButton();
 }
 
-bool RewardView::Leave() { return !std::exchange(changeScene, true); }
-
-void RewardView::OnMainMenu() {
-  if (!Leave()) return;
+bool RewardView::PayAndLeave() {
+  if (std::exchange(changeScene, true)) return false;
   PlayClick();
   Pay();
+  return true;
+}
+
+void RewardView::OnMainMenu() {
+  if (!PayAndLeave()) return;
   GameManager::I().ClearToMenu();
   LeaveBattle();
 }
 
 void RewardView::OnContinue() {
-  if (!Leave()) return;
-  Pay();
-  PlayClick();
+  if (!PayAndLeave()) return;
   GameManager& game = GameManager::I();
   if (PlayState::I().isTutorial) {
     game.defaultViewIndex = ViewIndex::SelectMapView;
@@ -157,9 +158,7 @@ void RewardView::OnContinue() {
 }
 
 void RewardView::OnReplay() {
-  if (!Leave()) return;
-  PlayClick();
-  Pay();
+  if (!PayAndLeave()) return;
   GameManager& game = GameManager::I();
   game.gameMode == GameMode::VERSUS ? game.ResetVernusMatch() : game.ResetNewMatch();
   LeaveBattle();

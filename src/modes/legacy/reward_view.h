@@ -37,7 +37,7 @@ class RewardView final : public LegacyView {
   void ShowLabels();
   void ShowVideoButton();
   void Pay() const { prize.Pay(); }
-  bool Leave();  // False when a leaving button was pressed already.
+  bool PayAndLeave();  // False, and does nothing, when a leaving button was pressed already.
   bool PaysAsWin() const;
 
   std::string spriteBgWin, spriteBgLose, spriteTopWin, spriteTopLose, spriteTxtWin, spriteTxtLose;

@@ -12,10 +12,10 @@
 #include "engine/text/text.h"
 #include "engine/ui/carousel.h"
 #include "modes/campaign/map_scroll_item.h"
+#include "modes/campaign/select_map_view.h"
 #include "services/ads_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/messages.h"
-#include "ui/this_platform.h"
 
 namespace ember {
 namespace {
@@ -58,12 +58,7 @@ void Select3vs3View::Bind(Binder& fields) {
 
 void Select3vs3View::Setup(const ViewParams& params) {
   LegacyView::Setup(params);
-  if (ThisPlatform::IsIphoneX()) tfBack->position = {130, -52};
-  if (ThisPlatform::IsTablet()) {
-    txtTitle->SetActive(false);
-    tfbuttonMode->SetScale(0.8f);
-    tfbuttonMode->position = {-168, 48};
-  }
+  SelectMapView::FitToScreen(*tfBack, *txtTitle, *tfbuttonMode);
   panelBlock->SetActive(false);
   isLockedHard = !DataManager::I().GetCompletedMap3vs3(0, kEasy);
   imgButtonHard->SetSprite(isLockedHard ? spriteButtonLock_Hard : spriteButtonDefault_Hard);

@@ -58,6 +58,14 @@ class KilledWhileCrediting : public GameTest {
     EXPECT_EQ(Data().diamond(), 500 - kChestGems);
     return Fragments() + OwedFragments();
   }
+
+  void ExpectEverythingCreditedOnce(int fragments) {
+    EXPECT_EQ(Data().diamond(), 500 - kChestGems + 70);
+    EXPECT_EQ(Data().zeni(), 3000 + 500);
+    EXPECT_EQ(Fragments(), fragments);
+    EXPECT_EQ(Stones(), kChestStones);
+    EXPECT_FALSE(Prefs().Has(PendingReward::kLedgerKey));
+  }
 };
 
 TEST_F(KilledWhileCrediting, EverythingOwedIsCreditedOnceAtTheNextLaunch) {
@@ -66,11 +74,7 @@ TEST_F(KilledWhileCrediting, EverythingOwedIsCreditedOnceAtTheNextLaunch) {
   Kill();
 
   BootToMenu();
-  EXPECT_EQ(Data().diamond(), 500 - kChestGems + 70);
-  EXPECT_EQ(Data().zeni(), 3000 + 500);
-  EXPECT_EQ(Fragments(), fragments);
-  EXPECT_EQ(Stones(), kChestStones);
-  EXPECT_FALSE(Prefs().Has(PendingReward::kLedgerKey));
+  ExpectEverythingCreditedOnce(fragments);
 
   Kill();
   BootToMenu();
@@ -93,10 +97,7 @@ TEST_F(KilledWhileCrediting, WhatWasCreditedAsUsualIsNotCreditedAgain) {
   Kill();
 
   BootToMenu();
-  EXPECT_EQ(Data().diamond(), 500 - kChestGems + 70);
-  EXPECT_EQ(Data().zeni(), 3000 + 500);
-  EXPECT_EQ(Fragments(), fragments);
-  EXPECT_EQ(Stones(), kChestStones);
+  ExpectEverythingCreditedOnce(fragments);
 }
 
 }  // namespace
