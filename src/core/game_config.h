@@ -13,6 +13,7 @@ inline constexpr int kHeroCount = 14;
 inline constexpr int kStoneKinds = 7;  // Kind k is named after rank k + 2.
 inline constexpr int kGemPackCount = 5;
 inline constexpr int kComboPackCount = 11;
+inline constexpr int kMostRatingRequests = 3;  // After a boss; a yes also ends the asking.
 
 struct GameConfig {
   static constexpr float BASE_EFFECT_SIZE = 35;
