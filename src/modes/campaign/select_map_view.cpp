@@ -8,7 +8,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/carousel.h"
-#include "modes/campaign/chapter_screen_fit.h"
+#include "modes/campaign/chapter_screen.h"
 #include "modes/campaign/map_scroll_item.h"
 #include "services/ads_manager.h"
 #include "ui/messages.h"
@@ -137,10 +137,7 @@ void SelectMapView::ShowChapters(int dif) {
 void SelectMapView::SelectMap(const MapScrollItem& card) {
   PlaySound(MenuSoundIndex::CHOOSE);
   if (card.isLocked) {
-    const bool isEasy = GameManager::I().dif == kEasy;
-    ShowMessageWithOption(Localized(isEasy ? "Other.NotificationSelectMap" : "Other.NotificationSelectMode"),
-                          Localized("Other.OK"), [this] { magnetic->ScrollTo(PlayState::I().MapSelected); });
-    return;
+    return RefuseLockedChapter(magnetic);
   }
   AudioManager::I().StopMusic();
   PlayState::I().MapSelected = card.mapId;

@@ -11,7 +11,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/carousel.h"
-#include "modes/campaign/chapter_screen_fit.h"
+#include "modes/campaign/chapter_screen.h"
 #include "modes/campaign/map_scroll_item.h"
 #include "services/ads_manager.h"
 #include "ui/dialog_manager.h"
@@ -87,10 +87,7 @@ void Select3vs3View::OnSelectDif(int dif) {
 void Select3vs3View::SelectMap(const Map3vs3ScrollItem& card) {
   PlaySound(MenuSoundIndex::CHOOSE);
   if (card.isLocked()) {
-    const bool isHard = GameManager::I().dif == kHard;
-    ShowMessageWithOption(Localized(isHard ? "Other.NotificationSelectMode" : "Other.NotificationSelectMap"),
-                          Localized("Other.OK"), [this] { magnetic->ScrollTo(PlayState::I().MapSelected); });
-    return;
+    return RefuseLockedChapter(magnetic);
   }
   AudioManager::I().StopMusic();
   PlayState& selected = PlayState::I();
