@@ -19,7 +19,7 @@ void FitChapterScreen(Node& back, Node& title, Node& modeButtons) {
   }
 }
 
-void RefuseLockedChapter(Ref<Carousel> chapters) {
+void RefuseLockedChapter(const Ref<Carousel>& chapters) {
   const bool isEasy = GameManager::I().dif == 0;
   ShowMessageWithOption(Localized(isEasy ? "Other.NotificationSelectMap" : "Other.NotificationSelectMode"),
                         Localized("Other.OK"), [chapters] {

@@ -11,6 +11,6 @@ class Node;
 // The offsets on a long phone and a tablet.
 void FitChapterScreen(Node& back, Node& title, Node& modeButtons);
 // Says why a locked chapter cannot be played at the present difficulty, then scrolls back to the chosen chapter.
-void RefuseLockedChapter(Ref<Carousel> chapters);
+void RefuseLockedChapter(const Ref<Carousel>& chapters);
 
 }  // namespace ember
