@@ -8,6 +8,7 @@
 #include "battle/load_battle.h"
 #include "battle/map_info.h"
 #include "core/audio_manager.h"
+#include "core/game_config.h"
 #include "core/game_manager.h"
 #include "core/global_gui.h"
 #include "core/play_state.h"
@@ -36,7 +37,7 @@ BaseCharacter& CreateFighter(bool isHero, Vec2 position) {
   std::vector<int> ids = {game.npc, game.npc2, game.npc3};
   if (isHero) ids = {game.player, game.player2, game.player3};
   if (!IsTeamFight()) ids.resize(1);
-  auto& fighter = Instantiate<BaseCharacter>(isHero ? "Characters/PLAYER" : "Characters/AI");
+  auto& fighter = Instantiate<BaseCharacter>(isHero ? GameConfig::PLAYER_TEMPLATE_PATH : GameConfig::NPC_TEMPLATE_PATH);
   fighter.InitFighter(ids, isHero);
   fighter.SetPosition(position);
   return fighter;

@@ -11,7 +11,7 @@ namespace {
 
 template <class T>
 Record Load(std::string_view path, ZQDataTable<T>& table, int leastRows) {
-  const Record rows = Resources::I().Table(path)["records"];
+  Record rows = Resources::I().Table(path)["records"];
   table.records.clear();
   for (const Record& row : rows.Items()) {
     T& record = table.records.emplace_back();

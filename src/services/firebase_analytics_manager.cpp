@@ -66,13 +66,13 @@ void FirebaseAnalyticsManager::OnSetProperty(std::string_view key, std::string_v
   if (IsInit) Guarded([&] { Service().SetUserProperty(key, value); });
 }
 
-void FirebaseAnalyticsManager::spend_virtual_currency(std::string itemsID, int value, std::string action,
-                                                      std::string location) {
+void FirebaseAnalyticsManager::spend_virtual_currency(const std::string& itemsID, int value, const std::string& action,
+                                                      const std::string& location) {
   LogEvent("spend_virtual_currency", CurrencyChange(itemsID, value, action, location));
 }
 
-void FirebaseAnalyticsManager::earn_virtual_currency(std::string itemsID, int value, std::string action,
-                                                     std::string location) {
+void FirebaseAnalyticsManager::earn_virtual_currency(const std::string& itemsID, int value, const std::string& action,
+                                                     const std::string& location) {
   LogEvent("earn_virtual_currency", CurrencyChange(itemsID, value, action, location));
 }
 
@@ -89,11 +89,11 @@ void FirebaseAnalyticsManager::iapPurchased(std::string productId) {
                             {"level", std::int64_t{game.GetTotalLevel()}}});
 }
 
-void FirebaseAnalyticsManager::winrate(int level, std::string status) {
+void FirebaseAnalyticsManager::winrate(int level, const std::string& status) {
   LogEvent("winrate", FightOutcome(level, status));
 }
 
-void FirebaseAnalyticsManager::winrate_3v3(int level, std::string status) {
+void FirebaseAnalyticsManager::winrate_3v3(int level, const std::string& status) {
   LogEvent("winrate_3v3", FightOutcome(level, status));
 }
 

@@ -25,13 +25,15 @@ class FirebaseAnalyticsManager final : public SceneSingleton<FirebaseAnalyticsMa
   void OnSetProperty(std::string_view key, int value) { OnSetProperty(key, std::to_string(value)); }
   platform::AnalyticsService& Service();  // Not held back by IsInit.
 
-  void spend_virtual_currency(std::string itemsID, int value, std::string action, std::string location);
-  void earn_virtual_currency(std::string itemsID, int value, std::string action, std::string location);
+  void spend_virtual_currency(const std::string& itemsID, int value, const std::string& action,
+                              const std::string& location);
+  void earn_virtual_currency(const std::string& itemsID, int value, const std::string& action,
+                             const std::string& location);
   void videoAds(std::string location);
   void iapPurchased(std::string productId);
   // `status` is "win" or "lose". `level` is the total level, but for winrate_3v3 the chapter.
-  void winrate(int level, std::string status);
-  void winrate_3v3(int level, std::string status);
+  void winrate(int level, const std::string& status);
+  void winrate_3v3(int level, const std::string& status);
   void winrateTournament(std::string status);
   void hero_profile(int hero, int level);
   void tutorial_begin() { LogEvent("tutorial_begin"); }

@@ -34,7 +34,7 @@ void BaseDialog::Setup(const DialogParams&) {
 void BaseDialog::OnBack() { Answer(nullptr); }
 
 // By value: closing may show this dialog anew, and so replace the member that was passed.
-void BaseDialog::Answer(Action action) {
+void BaseDialog::Answer(Action action) {  // NOLINT(performance-unnecessary-value-param)
   PlayClick();
   Close();
   if (action) action();

@@ -16,7 +16,7 @@ class FightInput : public BattleTest {
     Step();
     Hit(control);
     Step(6);
-    const std::string text = IsShown("Notice") ? TextOf("Notice") : "";
+    std::string text = IsShown("Notice") ? TextOf("Notice") : "";
     Wait(2.1f);
     EXPECT_EQ(Gui().GetNode().FindDeep("Notice"), nullptr);
     return text;

@@ -48,10 +48,14 @@ TEST_F(TalentRoulette, APaidRouletteEndsInItsUpgradeWhenTheDialogIsClosedOrTheGa
   Wait(15);
   EXPECT_EQ(Data().GetTalentUpgradeCount(), 1);
 
-  DialogManager::Show(DialogIndex::popupTalent);
-  Wait(0.5f);
-  paid += std::stoi(TextOf("txtCoinUpgrade"));
-  Tap("OnUpgrade");
+  const auto spinAgain = [this] {
+    DialogManager::Show(DialogIndex::popupTalent);
+    Wait(0.5f);
+    const int price = std::stoi(TextOf("txtCoinUpgrade"));
+    Tap("OnUpgrade");
+    return price;
+  };
+  paid += spinAgain();
   Quit();
   BootToBareMenu();
   EXPECT_EQ(Data().GetTalentUpgradeCount(), 2);
@@ -59,10 +63,7 @@ TEST_F(TalentRoulette, APaidRouletteEndsInItsUpgradeWhenTheDialogIsClosedOrTheGa
 
   // Its price and its upgrade are stored together.
   Data().talentData.upgradeSlot = 3;
-  DialogManager::Show(DialogIndex::popupTalent);
-  Wait(0.5f);
-  paid += std::stoi(TextOf("txtCoinUpgrade"));
-  Tap("OnUpgrade");
+  paid += spinAgain();
   Wait(2);
   Kill();
   BootToBareMenu();

@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/registry.h"
+#include "support/diary.h"
 #include "support/game_test.h"
 #include "ui/pending_reward.h"
 #include "ui/view_manager.h"
@@ -19,10 +20,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr DialogIndex kA = DialogIndex::RatingDialog, kB = DialogIndex::NoelPackDialog;
-
-struct Diary {
-  std::vector<std::string> lines;
-};
 
 struct DuringSetup {
   std::function<void(BaseDialog&)> act;
@@ -41,7 +38,7 @@ class ProbeDialog final : public BaseDialog {
   bool IsTutorial() const override { return teaching; }
 
  private:
-  void Note(const std::string& hook) const { RunState<Diary>().lines.push_back((dialogID == kA ? "A." : "B.") + hook); }
+  void Note(const std::string& hook) const { WriteDown((dialogID == kA ? "A." : "B.") + hook); }
 };
 
 class Dialogs : public GameTest {
@@ -52,11 +49,6 @@ class Dialogs : public GameTest {
     AddFile("templates/ui/Popup/PopupLanguage.xml", "<ProbePicker/>");
     BootToBareMenu();
     RunState<ComponentRegistry>().Add<ProbeDialog>("ProbeDialog");
-  }
-
-  static std::vector<std::string> Heard() { return std::exchange(RunState<Diary>().lines, {}); }
-  static Action Say(const char* line) {
-    return [line] { RunState<Diary>().lines.emplace_back(line); };
   }
 };
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/data_manager.h"
@@ -20,7 +21,8 @@ class Rewards : public GameTest {
 
   static int Coins() { return DataManager::I().zeni(); }
   static void FlyCoins(int value, Action oneDone = {}, Action allDone = {}) {
-    DialogManager::I().OnClaimCoin(value, "test", {0, 0}, DialogManager::I().vtTargetCoin, oneDone, allDone);
+    DialogManager::I().OnClaimCoin(value, "test", {0, 0}, DialogManager::I().vtTargetCoin, std::move(oneDone),
+                                   std::move(allDone));
   }
 };
 

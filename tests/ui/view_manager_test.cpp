@@ -7,6 +7,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/registry.h"
 #include "engine/text/localization.h"
+#include "support/diary.h"
 #include "support/game_test.h"
 #include "ui/back_key.h"
 #include "ui/dialog_manager.h"
@@ -20,10 +21,6 @@ using testing::IsEmpty;
 
 constexpr ViewIndex kA = ViewIndex::ArcadeView, kB = ViewIndex::VersusView, kMenu = ViewIndex::MenuView;
 
-struct Diary {
-  std::vector<std::string> lines;
-};
-
 class ProbeView final : public View {
  public:
   void Setup(const ViewParams& params) override { Note(params.Find<ArenaParams>() ? "Setup(arena)" : "Setup"); }
@@ -33,7 +30,7 @@ class ProbeView final : public View {
   void OnBack() override { Note("OnBack"); }
 
  private:
-  void Note(const std::string& hook) const { RunState<Diary>().lines.push_back((viewID == kA ? "A." : "B.") + hook); }
+  void Note(const std::string& hook) const { WriteDown((viewID == kA ? "A." : "B.") + hook); }
 };
 
 class Views : public GameTest {
@@ -53,10 +50,6 @@ class Views : public GameTest {
   ViewIndex Current() {
     Step(10);
     return ViewManager::CurrentView()->viewID;
-  }
-  static std::vector<std::string> Heard() { return std::exchange(RunState<Diary>().lines, {}); }
-  static Action Say(const char* line) {
-    return [line] { RunState<Diary>().lines.emplace_back(line); };
   }
 };
 

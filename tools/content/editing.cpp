@@ -150,7 +150,7 @@ std::string AnimMissLog(const std::string& animation) {
       if (anim == animation) log += name + "_ultras/";
   };
   for (const HeroDataRecord& hero : Tables().configHeroData.records)
-    check(hero.levelData, CharacterInfo::Load(std::string(CharacterInfo::kHeroPrefix) + hero.levelData));
+    check(hero.levelData, CharacterInfo::OfHeroData(hero.levelData));
   for (const ConfigFighterRecord& enemy : Tables().configFighterNPC.records) {
     const std::string name = "AI_" + enemy.GetLevelData().at(0);
     check(name, CharacterInfo::Load("CharacterInfo/" + name));
@@ -177,7 +177,7 @@ void SetHeroData(const fs::path& assets, const std::vector<std::string>& argumen
       const auto row = std::find_if(balance.begin(), balance.end(),
                                     [&](const Json& line) { return line.at("rank").get<std::string>() == rank; });
       if (row == balance.end() || !defined.contains(hero.levelData)) continue;
-      const CharacterInfo& data = CharacterInfo::Load(std::string(CharacterInfo::kHeroPrefix) + hero.levelData);
+      const CharacterInfo& data = CharacterInfo::OfHeroData(hero.levelData);
       const Json& hits = row->at("hits");
       if (hits.size() < data.hitDataList.size())
         throw std::runtime_error(fmt::format("{}: the rank {} has {} hits, and the hero {} needs {}", arguments[0],

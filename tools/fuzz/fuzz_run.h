@@ -38,7 +38,7 @@ template <class Parser>
 auto ReadRecord(std::string_view text, Parser parse) {
   constexpr std::string_view kKey = "fuzzed.record";
   Prefs().SetString(kKey, text);
-  const auto read = ReadStoredRecord(kKey, parse);
+  auto read = ReadStoredRecord(kKey, parse);
   if (!read && !text.empty())
     Expect(!Prefs().Has(kKey) && Prefs().GetString(std::string(kKey) + ".damaged") == text,
            "a record that cannot be read must be set aside whole");

@@ -63,7 +63,6 @@ Resources::Resources() : shelves(std::make_unique<Shelves>()) {}
 Resources::~Resources() = default;
 
 Record Resources::Document(Folder folder, std::string_view path) { return shelves->In(folder).Get(path); }
-bool Resources::HasDocument(Folder folder, std::string_view path) { return shelves->In(folder).Has(path); }
 std::vector<std::string> Resources::DocumentPaths(Folder folder) { return shelves->In(folder).Paths(); }
 
 const Template& Resources::GetTemplate(std::string_view path) { return shelves->templates.Get(path); }

@@ -28,7 +28,6 @@ class Resources {
   static Resources& I() { return RunState<Resources>(); }
 
   Record Document(Folder folder, std::string_view path);
-  bool HasDocument(Folder folder, std::string_view path);
   std::vector<std::string> DocumentPaths(Folder folder);
   Record Table(std::string_view path) { return Document(Folder::Tables, path); }
 

@@ -21,7 +21,6 @@ class Component : public Object {
 
   void SetActive(bool on) const { ownNode->SetActive(on); }
   bool IsActive() const { return awake; }  // Enabled, on an active node.
-  bool IsEnabled() const { return enabled; }
   void SetEnabled(bool on);
 
   // Does nothing on an inactive node.

@@ -19,7 +19,7 @@ struct TweenState {
   double elapsed = 0;  // Negative during the delay.
   Ease ease = Ease::OutQuad;
   int passes = 1;
-  bool yoyo = false, unscaled = false, over = false;
+  bool unscaled = false, over = false;
 };
 
 namespace {
@@ -47,9 +47,8 @@ void TweenState::Step() {
   const double done = over ? passes : elapsed / seconds;
   const double pass = over ? passes - 1 : std::floor(done);
   const auto fraction = static_cast<float>(done - pass);
-  const bool backwards = yoyo && std::fmod(pass, 2) == 1;
   const bool completed = over;
-  apply(Eased(ease, backwards ? 1 - fraction : fraction));
+  apply(Eased(ease, fraction));
   if (completed && onComplete) onComplete();
 }
 
@@ -67,10 +66,6 @@ Tween Tween::Unscaled() const {
 
 Tween Tween::Loops(int count) const {
   return Changed(state, [&](TweenState& tween) { tween.passes = count; });
-}
-
-Tween Tween::Yoyo(int count) const {
-  return Changed(state, [](TweenState& tween) { tween.yoyo = true; }).Loops(count);
 }
 
 Tween Tween::OnComplete(Action action) const {

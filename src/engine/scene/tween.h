@@ -25,7 +25,6 @@ class Tween {
   Tween Delay(float seconds) const;
   Tween Unscaled() const;
   Tween Loops(int count) const;
-  Tween Yoyo(int count) const;  // Every second pass runs backwards.
   Tween OnComplete(Action action) const;
 
   bool IsRunning() const;

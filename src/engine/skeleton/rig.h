@@ -87,7 +87,7 @@ struct Rig {
   std::optional<int> FindSlot(std::string_view name) const;
   bool Descends(int bone, int ancestor) const;  // True for the bone itself too.
   const Animation& GetAnimation(std::string_view name) const;
-  bool HasSkin(std::string_view name) const { return name == kDefaultSkin || skinRecords.count(name) > 0; }
+  bool HasSkin(std::string_view name) const { return name == kDefaultSkin || skinRecords.contains(name); }
   const Skin& GetSkin(std::string_view name) const;
 
  private:

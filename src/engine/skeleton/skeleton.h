@@ -24,7 +24,6 @@ class Skeleton final : public Graphic, private Track::Listener {
   void Load(std::string_view path);     // In the document's own skin, with nothing playing.
   void SetSkin(std::string_view name);  // What plays goes on.
   const Rig& GetRig() const;
-  bool HasAnimation(std::string_view name) const { return figure && GetRig().animations.count(name) > 0; }
 
   // These two start at once, raising onStart and the events of the first key, and drop what was queued.
   Skeleton& Play(std::string_view animation);

@@ -55,7 +55,7 @@ class SkinReader {
       skin.sprites.push_back(name.empty() ? nullptr : &Resources::I().GetSprite(path));
     }
     for (const Slot& slot : rig.slots) skin.colors.push_back(slot.shade * Resolve(slot.color));
-    if (palette.count("afterImage") > 0) skin.afterImage = Resolve("afterImage");
+    if (palette.contains("afterImage")) skin.afterImage = Resolve("afterImage");
     return std::move(skin);
   }
 
@@ -89,7 +89,7 @@ class SkinReader {
     }
     if (depth > kMaxDepth) found->second.Fail("names itself");
     const auto text = found->second.As<std::string>();
-    return palette.count(text) > 0 ? Resolve(text, depth + 1) : found->second.As<Color>();
+    return palette.contains(text) ? Resolve(text, depth + 1) : found->second.As<Color>();
   }
 
   const Rig& rig;

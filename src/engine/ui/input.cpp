@@ -45,10 +45,7 @@ TouchTarget* Input::TargetAt(Vec2 point) {
   return nearMiss;
 }
 
-void Input::BeginStep() {
-  pressed.clear();
-  touchBegan = false;
-}
+void Input::BeginStep() { pressed.clear(); }
 
 void Input::Handle(const platform::InputEvent& event) {
   using Kind = platform::InputEvent::Kind;
@@ -68,7 +65,6 @@ void Input::Handle(const platform::InputEvent& event) {
       break;
     case Kind::TouchDown: {
       if (finger != fingers.end()) Lift(finger, /*cancelled=*/true);
-      touchBegan = true;
       const Finger& added = fingers.emplace_back(Finger{{event.finger, point, point}, TargetAt(point)});
       if (added.target) added.target->OnTouchDown(added.touch);
       break;

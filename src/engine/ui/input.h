@@ -21,7 +21,6 @@ class Input {
   static bool BackPressed() { return Pressed(Key::Back); }
   // True once for a press of the back key, so that only one of those who poll it acts.
   static bool TakeBack();
-  static bool TouchBegan() { return I().touchBegan; }  // Anywhere, in this step.
 
   // Who would get a touch at this point of the canvas.
   TouchTarget* TargetAt(Vec2 point);
@@ -44,7 +43,6 @@ class Input {
   std::vector<Key> pressed, held;
   std::vector<Finger> fingers;
   DrawList targets;
-  bool touchBegan = false;
 };
 
 }  // namespace ember

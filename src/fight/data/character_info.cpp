@@ -36,8 +36,10 @@ const CharacterInfo& CharacterInfo::Load(std::string_view path) {
   return loaded.emplace(path, Resources::I().Table(path).As<CharacterInfo>()).first->second;
 }
 
-const CharacterInfo& CharacterInfo::OfHero(int hero) {
-  return Load(std::string(kHeroPrefix) + HeroRecord(hero).getLevelData());
+const CharacterInfo& CharacterInfo::OfHero(int hero) { return OfHeroData(HeroRecord(hero).getLevelData()); }
+
+const CharacterInfo& CharacterInfo::OfHeroData(std::string_view levelData) {
+  return Load(std::string(kHeroPrefix).append(levelData));
 }
 
 const CharacterInfo& CharacterInfo::OfOpponent(int row) {

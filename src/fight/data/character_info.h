@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_config.h"
 #include "fight/data/energy.h"
 #include "fight/data/hit_data.h"
 #include "fight/data/move_data.h"
@@ -14,12 +15,13 @@
 namespace ember {
 
 struct CharacterInfo {
-  static constexpr int kComboSteps = 4;
+  static constexpr int kComboSteps = GameConfig::MAX_ATK_COMBO;
   static constexpr std::string_view kHeroPrefix = "CharacterInfo/Hero/", kOpponentPrefix = "CharacterInfo/AI_";
 
   // Read once and kept for the run. Missing or malformed data throws a ContentError.
   static const CharacterInfo& Load(std::string_view path);
   static const CharacterInfo& OfHero(int hero);  // At the hero's present rank.
+  static const CharacterInfo& OfHeroData(std::string_view levelData);
   static const CharacterInfo& OfOpponent(int row);
 
   std::string fighterName;

@@ -8,10 +8,10 @@
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/carousel.h"
+#include "modes/campaign/chapter_screen.h"
 #include "modes/campaign/map_scroll_item.h"
 #include "services/ads_manager.h"
 #include "ui/messages.h"
-#include "ui/this_platform.h"
 #include "ui/tutorial/tutorial_view1.h"
 #include "ui/ui_2d_manager.h"
 #include "ui/view_manager.h"
@@ -58,18 +58,9 @@ void SelectMapView::Bind(Binder& fields) {
   fields.Handler("OnOpened", [this] { panelBlock->SetActive(false); });
 }
 
-void SelectMapView::FitToScreen(Node& back, Node& title, Node& modeButtons) {
-  if (ThisPlatform::IsIphoneX()) back.position = {130, -52};
-  if (ThisPlatform::IsTablet()) {
-    title.SetActive(false);
-    modeButtons.SetScale(0.8f);
-    modeButtons.position = {-168, 48};
-  }
-}
-
 void SelectMapView::Setup(const ViewParams& params) {
   View::Setup(params);
-  FitToScreen(*tfBack, *objTitle, *tfbuttonMode);
+  FitChapterScreen(*tfBack, *objTitle, *tfbuttonMode);
   panelBlock->SetActive(true);
 
   DataManager& data = DataManager::I();
@@ -146,10 +137,7 @@ void SelectMapView::ShowChapters(int dif) {
 void SelectMapView::SelectMap(const MapScrollItem& card) {
   PlaySound(MenuSoundIndex::CHOOSE);
   if (card.isLocked) {
-    const bool isEasy = GameManager::I().dif == kEasy;
-    ShowMessageWithOption(Localized(isEasy ? "Other.NotificationSelectMap" : "Other.NotificationSelectMode"),
-                          Localized("Other.OK"), [this] { magnetic->ScrollTo(PlayState::I().MapSelected); });
-    return;
+    return RefuseLockedChapter(magnetic);
   }
   AudioManager::I().StopMusic();
   PlayState::I().MapSelected = card.mapId;

@@ -15,9 +15,6 @@ class TutorialView1;
 
 class SelectMapView final : public View {
  public:
-  // The chapter screens' offsets for a long phone and a tablet.
-  static void FitToScreen(Node& back, Node& title, Node& modeButtons);
-
   void Setup(const ViewParams& params) override;
   void Localize() override;
   void PreWalkIn() override;

@@ -18,12 +18,6 @@ constexpr float kTabletScale = 0.85f;  // So that the two panels keep apart on t
 
 }  // namespace
 
-int NextStage() {
-  GameManager& game = GameManager::I();
-  game.map = (game.map + 1) % Tables().configBattleMap.Count();
-  return game.map;
-}
-
 void ArcadeView::Bind(Binder& fields) {
   LegacyView::Bind(fields);
   heroes.Bind(fields);

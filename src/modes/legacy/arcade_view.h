@@ -31,7 +31,4 @@ class ArcadeView final : public LegacyView {
   Ref<Node> tfP1, tfP2, tfButtonBack, tfCoin;
 };
 
-// Moves the battle map on by one, back to the first after the last, and returns it.
-int NextStage();
-
 }  // namespace ember

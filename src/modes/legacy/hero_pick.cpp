@@ -89,4 +89,10 @@ std::string RewardText(GameMode mode, GameDifficult difficult) {
   return fmt::format("x {}", record ? record->reward : 0);
 }
 
+int NextStage() {
+  GameManager& game = GameManager::I();
+  game.map = (game.map + 1) % Tables().configBattleMap.Count();
+  return game.map;
+}
+
 }  // namespace ember

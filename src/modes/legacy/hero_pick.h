@@ -52,6 +52,8 @@ void ShowHeroFigure(class Skeleton& figure, int hero);
 // The legacy modes' record in the game-mode table: GameManager::gameMode + 4 × difficulty. Null where there is none.
 const ConfigGameModeRecord* ModeRecord(GameMode mode, GameDifficult difficult);
 std::string_view DifficultName(GameDifficult difficult);
+// Moves the battle map on by one, back to the first after the last, and returns it.
+int NextStage();
 // "x 300", or "x???" in the survival mode, whose reward grows with the fights won.
 std::string RewardText(GameMode mode, GameDifficult difficult);
 

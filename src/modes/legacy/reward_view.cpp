@@ -3,6 +3,7 @@
 #include "battle/in_game_gui.h"
 #include "battle/in_game_manager.h"
 #include "core/audio_manager.h"
+#include "core/game_config.h"
 #include "core/game_manager.h"
 #include "core/play_state.h"
 #include "data/data_manager.h"
@@ -69,7 +70,7 @@ void RewardView::Setup(const ViewParams& params) {
   changeScene = false;
   GameManager& game = GameManager::I();
   DataManager& data = DataManager::I();
-  txtCoinToReborn->SetText(std::to_string(kRebornPrice));
+  txtCoinToReborn->SetText(std::to_string(GameConfig::COIN_TO_REBORN));
   if (game.isWin) {
     int& counter = data.saveData.ratingCounter;
     if (counter <= kLastRatingPrompt) {
@@ -189,8 +190,8 @@ void RewardView::OnReborn() {
 // The paid revival costs coins, and says so when they are short, with the way to the coin packs.
 void RewardView::OnRebornDiamond() {
   DataManager& data = DataManager::I();
-  if (data.zeni() < kRebornPrice) return static_cast<void>(ShowShortfall(Shortfall::Coins));
-  data.SpendZeni(kRebornPrice, kSource);
+  if (data.zeni() < GameConfig::COIN_TO_REBORN) return static_cast<void>(ShowShortfall(Shortfall::Coins));
+  data.SpendZeni(GameConfig::COIN_TO_REBORN, kSource);
   ViewManager::SwitchView(ViewIndex::EmptyView);
   InGameManager::I().Reborn();
 }

@@ -14,8 +14,6 @@ class Text;
 
 class RewardView final : public LegacyView {
  public:
-  static constexpr int kRebornPrice = 200;  // Coins.
-
   int reward = 0, bonus = 0, bonusWhenLose = 0;
   bool changeScene = false;
 

@@ -11,8 +11,8 @@
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/carousel.h"
+#include "modes/campaign/chapter_screen.h"
 #include "modes/campaign/map_scroll_item.h"
-#include "modes/campaign/select_map_view.h"
 #include "services/ads_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/messages.h"
@@ -58,7 +58,7 @@ void Select3vs3View::Bind(Binder& fields) {
 
 void Select3vs3View::Setup(const ViewParams& params) {
   LegacyView::Setup(params);
-  SelectMapView::FitToScreen(*tfBack, *txtTitle, *tfbuttonMode);
+  FitChapterScreen(*tfBack, *txtTitle, *tfbuttonMode);
   panelBlock->SetActive(false);
   isLockedHard = !DataManager::I().GetCompletedMap3vs3(0, kEasy);
   imgButtonHard->SetSprite(isLockedHard ? spriteButtonLock_Hard : spriteButtonDefault_Hard);
@@ -87,10 +87,7 @@ void Select3vs3View::OnSelectDif(int dif) {
 void Select3vs3View::SelectMap(const Map3vs3ScrollItem& card) {
   PlaySound(MenuSoundIndex::CHOOSE);
   if (card.isLocked()) {
-    const bool isHard = GameManager::I().dif == kHard;
-    ShowMessageWithOption(Localized(isHard ? "Other.NotificationSelectMode" : "Other.NotificationSelectMap"),
-                          Localized("Other.OK"), [this] { magnetic->ScrollTo(PlayState::I().MapSelected); });
-    return;
+    return RefuseLockedChapter(magnetic);
   }
   AudioManager::I().StopMusic();
   PlayState& selected = PlayState::I();

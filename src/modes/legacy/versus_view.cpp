@@ -8,7 +8,6 @@
 #include "engine/scene/binder.h"
 #include "engine/text/text.h"
 #include "engine/ui/clip_animation.h"
-#include "modes/legacy/arcade_view.h"
 #include "ui/dialog_manager.h"
 
 namespace ember {

@@ -1,5 +1,6 @@
 #include "modes/results/popup_win.h"
 
+#include "core/game_config.h"
 #include "core/game_manager.h"
 #include "core/play_state.h"
 #include "data/campaign_progress.h"
@@ -9,7 +10,6 @@
 #include "engine/engine.h"
 #include "engine/scene/binder.h"
 #include "engine/text/localization.h"
-#include "modes/results/rating_dialog.h"
 #include "modes/results/result_steps.h"
 #include "modes/results/star_bar.h"
 #include "services/firebase_analytics_manager.h"
@@ -225,8 +225,8 @@ void PopupWin::End() {
     tutorialView->OnShow();
   }
 
-  const bool isShowRate = DataManager::I().saveData.ratingCounter < RatingDialog::kMostRequests && !isTutorial &&
-                          game.isLevelBoss(LevelCurrent);
+  const bool isShowRate =
+      DataManager::I().saveData.ratingCounter < kMostRatingRequests && !isTutorial && game.isLevelBoss(LevelCurrent);
   if (isShowRate) DialogManager::Show(DialogIndex::RatingDialog);
   CountTowardsSaleOffer("popupwin.counter", Remote().ShowPackInGame(),
                         !isShowRate && game.GetTotalLevel() >= kFirstLevelWithOffers);

@@ -1,6 +1,7 @@
 #include "modes/results/rating_dialog.h"
 
 #include "core/audio_manager.h"
+#include "core/game_config.h"
 #include "core/links.h"
 #include "data/data_manager.h"
 #include "engine/scene/binder.h"
@@ -18,7 +19,7 @@ void RatingDialog::Bind(Binder& fields) {
 void RatingDialog::OnYes() {
   PlaySound(MenuSoundIndex::CHOOSE);
   Close();
-  DataManager::I().saveData.ratingCounter = kMostRequests;
+  DataManager::I().saveData.ratingCounter = kMostRatingRequests;
   DataManager::I().SaveGameData();
   OpenStorePage(Remote().app_id_android());
 }

@@ -7,8 +7,6 @@ namespace ember {
 
 class RatingDialog final : public BaseDialog {
  public:
-  static constexpr int kMostRequests = 3;
-
   void Bind(Binder& fields) override;
 
  private:

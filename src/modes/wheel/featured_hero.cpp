@@ -59,7 +59,7 @@ void FeaturedHero::Choose() {
   ID_Hero = preset > 0 ? preset : DrawLockedHero(heroWeights);
 
   const HeroDataRecord& hero = HeroRecord(ID_Hero);
-  const CharacterInfo& info = CharacterInfo::Load("CharacterInfo/Hero/" + hero.levelData);
+  const CharacterInfo& info = CharacterInfo::OfHeroData(hero.levelData);
   const int cap = hero.getMaxLevel_RankCurrent();
   heroUI->OnShowRankMax(ID_Hero);
   imgRank->SetSprite(GameManager::I().spriteRanks.at(ToInt(hero.getMaxRank())));

@@ -23,7 +23,7 @@ void HouseAdverts::Load(AdFormat format, std::string_view unit) {
 }
 
 bool HouseAdverts::IsReady(AdFormat format) const {
-  return inStock && !adverts.empty() && loadedUnits.count(format) > 0 && !Application::IsCovered();
+  return inStock && !adverts.empty() && loadedUnits.contains(format) && !Application::IsCovered();
 }
 
 void HouseAdverts::Show(AdFormat format, std::string_view placement) {

@@ -2,6 +2,8 @@
 // after they were logged, and when the application pauses or quits.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/scene/component.h"
 #include "platform/analytics.h"
 #include "services/local/json_lines_file.h"
@@ -11,7 +13,7 @@ namespace ember {
 class LocalAnalytics final : public Component, public platform::AnalyticsService {
  public:
   static constexpr const char* kFile = "analytics.jsonl";
-  static constexpr std::size_t kMaxBytes = 128 * 1024;
+  static constexpr std::size_t kMaxBytes = std::size_t{128} * 1024;
 
   std::string CheckDependencies() override { return {}; }
   void StartSession(std::string_view userId, int timeoutMinutes) override;

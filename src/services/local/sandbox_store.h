@@ -2,6 +2,7 @@
 // store_ledger.jsonl in the data folder, and fails if it cannot be.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class SandboxStore final : public Component, public platform::StoreService {
   const Template* sheet = nullptr;
   std::vector<std::string> products;
   platform::StoreListener* listener = nullptr;
-  JsonLinesFile ledger{kLedger, 128 * 1024};
+  JsonLinesFile ledger{kLedger, std::size_t{128} * 1024};
 };
 
 }  // namespace ember

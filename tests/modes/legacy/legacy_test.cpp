@@ -1,4 +1,5 @@
 #include "battle/in_game_manager.h"
+#include "core/game_config.h"
 #include "core/game_manager.h"
 #include "core/play_state.h"
 #include "data/config_data_manager.h"
@@ -11,7 +12,6 @@
 #include "fight/base_character.h"
 #include "modes/legacy/level_item.h"
 #include "modes/legacy/popup_lose_3vs3.h"
-#include "modes/legacy/reward_view.h"
 #include "modes/legacy/story_mode_view.h"
 #include "support/result_test.h"
 #include "ui/view_manager.h"
@@ -157,7 +157,7 @@ TEST_F(Legacy, ThePaidRevivalCostsCoinsAndSaysSoWhenTheyAreShort) {
   GameManager::I().PlayerLose();
   ViewManager::SwitchView(ViewIndex::RewardView);
   Wait(0.5f);
-  Data().AddZeni(RewardView::kRebornPrice - 1, "test");
+  Data().AddZeni(GameConfig::COIN_TO_REBORN - 1, "test");
   Tap("OnRebornDiamond");
   Until("MessageWithOptionDialog");
   EXPECT_THAT(TextOf("msg"), HasSubstr(Localized("Heroes.Coin")));

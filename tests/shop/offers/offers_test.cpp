@@ -24,7 +24,7 @@ class Offers : public GameTest {
   }
 
   static void OwnCombosExcept(const std::set<int>& left) {
-    for (int pack = 0; pack < kComboPackCount; ++pack) Prefs().SetInt(ComboPackKey(pack), left.count(pack) == 0);
+    for (int pack = 0; pack < kComboPackCount; ++pack) Prefs().SetInt(ComboPackKey(pack), !left.contains(pack));
   }
 
   // Buys what is on show, and closes the dialog that hands it over.
