@@ -13,6 +13,7 @@
 #include "bench/steps.h"
 #include "bench/window_run.h"
 #include "driver/driver.h"
+#include "driver/reference_player.h"
 #include "engine/base/time.h"
 #include "platform/native/command_line.h"
 
@@ -40,7 +41,7 @@ void MeasureSpeed(Report& report) {
     StartOnStage(game, stage);
     const double from = Time::UnscaledNow();
     const auto start = std::chrono::steady_clock::now();
-    PlayOut(game);
+    ReferencePlayer(game).Fight();
     spent += std::chrono::steady_clock::now() - start;
     played += Time::UnscaledNow() - from;
     game.ExpectNoErrors();
