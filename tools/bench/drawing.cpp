@@ -63,15 +63,14 @@ class FrameTimer {
     renderer.emplace();
   }
 
-  // The present frame's cost in layers.
+  // The present frame's cost in layers. Each pair of timings gives a layer, so that a moment's delay sways one pair.
   double InLayers() {
-    std::vector<double> bare, covered;
+    std::vector<double> bare, layer;
     for (int i = 0; i < kRepeats; ++i) {
       bare.push_back(Milliseconds(nullptr));
-      covered.push_back(Milliseconds(&layers));
+      layer.push_back((Milliseconds(&layers) - bare.back()) / kAddedLayers);
     }
-    const double frame = Median(bare), layer = (Median(covered) - frame) / kAddedLayers;
-    return frame / layer;
+    return Median(bare) / Median(layer);
   }
 
  private:
