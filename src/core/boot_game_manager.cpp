@@ -150,6 +150,7 @@ Routine BootGameManager::IEShowPlay() {
   co_await EndOfFrame();
   DialogManager::I().dialog_Pool->OnSpawnUI();
   co_await EndOfFrame();
+  loaded = true;
 
   co_await Until([this] { return Scenes::I().SecondsSinceLoad() - TimeLoad >= kLeastSeconds; });
   co_await Until([] { return AdsManager::Instance().isInitSdk; });

@@ -15,6 +15,8 @@ class Text;
 class BootGameManager final : public Component {
  public:
   void Bind(Binder& fields) override;
+  // The tables, the saved data and the screens made in advance are all in; what is left is waiting.
+  bool HasLoaded() const { return loaded; }
 
  private:
   void OnCreate() override;
@@ -37,6 +39,7 @@ class BootGameManager final : public Component {
 
   int version_current = 0;
   double TimeLoad = 0;  // Seconds into the scene at which the game's data were ready.
+  bool loaded = false;
   TaskHandle loadingText;
 };
 

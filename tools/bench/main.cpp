@@ -1,37 +1,39 @@
-// Measures whole fights, played by the reference player: how fast they run undrawn, and what their frames cost to draw.
+// Measures the game's speed and memory, each figure against its bound: whole fights played by the reference player,
+// undrawn and drawn, the menus, and the desktop program in a window.
 #include <algorithm>
 #include <chrono>
 
 #include <fmt/core.h>
 
+#include "bench/allocations.h"
+#include "bench/drawing.h"
+#include "bench/fights.h"
+#include "bench/memory.h"
+#include "bench/report.h"
+#include "bench/steps.h"
+#include "bench/window_run.h"
 #include "driver/driver.h"
-#include "driver/fight_setup.h"
 #include "driver/reference_player.h"
 #include "engine/base/time.h"
-#include "engine/render/renderer.h"
 #include "platform/native/command_line.h"
 
-namespace ember {
+namespace ember::bench {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: ./dev bench\nPlays a fight on each stage, once for its speed and once drawing every frame.\n";
-constexpr int kStages = 6;
-constexpr int kDrawCallBudget = 20;
-constexpr float kLayerBudget = 5;
+    "usage: ./dev bench\n"
+    "Plays fights on each stage and walks the menus: undrawn for their speed, allocations and longest step, drawn at\n"
+    "1280x720 for what their frames cost, and the desktop program in a window for its memory and loading. Prints each\n"
+    "figure as `name: value`, and fails when one misses its bound. SDL_VIDEODRIVER picks the window's display.\n";
+constexpr double kBootScreenSeconds = 3;  // The least that the boot screen shows.
 
-// Every second one is a team fight, and all have their ultra.
-void StartOnStage(Driver& game, int stage) {
-  if (stage > 1) UseStage(game, stage);
-  StartFight(game, {.mode = stage % 2 == 0 ? GameMode::MODE_3VS3 : GameMode::VERSUS,
-                    .heroes = {stage - 1, stage + 3, stage + 7},
-                    .opponents = {4 * stage, 4 * stage + 10, 4 * stage + 20},
-                    .level = 4,
-                    .heroLevel = 9,
-                    .aiLevel = 2});
+void MeasureWindow(Report& report) {
+  const WindowFigures window = PlayInWindow();
+  report.AtMost("loading_seconds", window.loadingSeconds, kBootScreenSeconds, 2);
+  report.AtMost("peak_rss_mb", window.peakMegabytes, 180);
 }
 
-void MeasureSpeed() {
+void MeasureSpeed(Report& report) {
   double played = 0;
   std::chrono::duration<double> spent{0};
   for (int stage = 1; stage <= kStages; ++stage) {
@@ -44,47 +46,32 @@ void MeasureSpeed() {
     played += Time::UnscaledNow() - from;
     game.ExpectNoErrors();
   }
-  fmt::print("fight_seconds_mean: {:.0f}\n", played / kStages);
-  fmt::print("fight_speed_x_realtime: {:.0f}\n", played / spent.count());
+  report.Note("fight_seconds_mean", played / kStages);
+  report.AtLeast("fight_speed_x_realtime", played / spent.count(), 500);
 }
 
-// The figures do not depend on the number of pixels, so a small screen saves time.
-bool MeasureDrawing() {
-  Renderer::Stats most;
-  float mostLayers = 0, allLayers = 0;
-  int frames = 0;
-  for (int stage = 1; stage <= kStages; ++stage) {
-    Driver game;
-    game.host.screen = {160, 90};
-    StartOnStage(game, stage);
-    game.beforeStep = [&] {
-      const Renderer::Stats& frame = game.Draw().LastFrame();
-      most.drawCalls = std::max(most.drawCalls, frame.drawCalls);
-      most.triangles = std::max(most.triangles, frame.triangles);
-      most.pageMegabytes = std::max(most.pageMegabytes, frame.pageMegabytes);
-      mostLayers = std::max(mostLayers, frame.blendedLayers + frame.opaqueLayers);
-      allLayers += frame.blendedLayers + frame.opaqueLayers;
-      ++frames;
-    };
-    ReferencePlayer(game).Fight();
-  }
-  const float meanLayers = allLayers / static_cast<float>(frames);
-  fmt::print("fight_draw_calls_max: {}\nfight_triangles_max: {}\n", most.drawCalls, most.triangles);
-  fmt::print("fight_fill_layers_mean: {:.1f}\nfight_fill_layers_max: {:.1f}\n", meanLayers, mostLayers);
-  fmt::print("fight_texture_megabytes_max: {:.0f}\n", most.pageMegabytes);
-  return most.drawCalls <= kDrawCallBudget && meanLayers <= kLayerBudget;
+void MeasureSteps(Report& report) {
+  const LongestSteps longest = LongestStepSeconds();
+  report.Note("fight_worst_step_ms", longest.fight * 1000, 1);
+  report.Note("menu_worst_step_ms", longest.menu * 1000, 1);
+  report.AtMost("worst_frame_x_budget", std::max(longest.fight, longest.menu) / Time::kStep, 1, 2);
 }
 
 int Bench(platform::CommandLine& line) {
   line.Words(0, 0);
-  MeasureSpeed();
-  if (MeasureDrawing()) return 0;
-  fmt::print(stderr, "A fight may take {} draw calls, and {} layers of fill on average.\n", kDrawCallBudget,
-             kLayerBudget);
-  return 1;
+  Report report;
+  MeasureWindow(report);  // First, in a process that has done nothing else yet.
+  MeasureSpeed(report);
+  MeasureDrawing(report);
+  report.AtMost("idle_frame_allocations", static_cast<double>(IdleFightAllocations()), 0);
+  MeasureSteps(report);
+  report.AtMost("rss_growth_mb", GrowthOverFights(), 2, 1);
+  return report.AllMet() ? 0 : 1;
 }
 
 }  // namespace
-}  // namespace ember
+}  // namespace ember::bench
 
-int main(int argc, char** argv) { return ember::platform::CommandLine::Main(argc, argv, ember::kUsage, ember::Bench); }
+int main(int argc, char** argv) {
+  return ember::platform::CommandLine::Main(argc, argv, ember::bench::kUsage, ember::bench::Bench);
+}

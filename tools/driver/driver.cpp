@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -91,6 +93,7 @@ void Driver::Step(int frames) {
     if (beforeStep) beforeStep();
     host.time.unixMilliseconds += ++steps % 3 == 0 ? 16 : 17;  // Three steps are 50 ms.
     engine->Step();
+    if (afterStep) afterStep();
     if (engine->IsOver()) engine.reset();
     if (engine && Application::IsCovered()) AnswerOverlay();
   }
@@ -256,6 +259,8 @@ const Renderer& Driver::Draw() {
   host.PrepareToDraw();
   if (!renderer) renderer = std::make_unique<Renderer>();
   renderer->Draw();
+  // As a window's present does. Until then the rasteriser holds on to what the frames drew with, deleted or not.
+  glFinish();
   return *renderer;
 }
 

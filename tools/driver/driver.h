@@ -36,8 +36,8 @@ class Driver {
   virtual ~Driver();
 
   platform::HeadlessHost host;
-  std::vector<std::string> errors;  // What the game has logged as errors.
-  std::function<void()> beforeStep;
+  std::vector<std::string> errors;              // What the game has logged as errors.
+  std::function<void()> beforeStep, afterStep;  // Around each step of the engine.
 
   // How adverts and purchases go from here on: Step taps through each as it comes up, unless it is left to the caller.
   enum class AdvertPlan { Watch, Skip, None, ByHand };
