@@ -74,6 +74,12 @@ void ShowHeroFigure(Skeleton& figure, int hero) {
   figure.Loop("idle_1_1");
 }
 
+void ShowOpponentFigure(Skeleton& figure, int npc) {
+  figure.Load(fmt::format("characters/DataAssets/Enemys/{}", npc));
+  figure.SetSkin(EnemyRecord(npc).skin_name);
+  figure.Loop("idle_1_1");
+}
+
 const ConfigGameModeRecord* ModeRecord(GameMode mode, GameDifficult difficult) {
   return Tables().configGameMode.GetRecord(ToInt(mode) + 4 * ToInt(difficult));
 }

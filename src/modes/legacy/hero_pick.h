@@ -48,6 +48,8 @@ class DifficultyPicker {
 
 // Puts a hero's figure, in its present skin, on a skeleton of the screen.
 void ShowHeroFigure(class Skeleton& figure, int hero);
+// The same for an opponent row, in its own skin.
+void ShowOpponentFigure(class Skeleton& figure, int npc);
 
 // The legacy modes' record in the game-mode table: GameManager::gameMode + 4 × difficulty. Null where there is none.
 const ConfigGameModeRecord* ModeRecord(GameMode mode, GameDifficult difficult);

@@ -101,9 +101,7 @@ void StoryModeView::WalkedIn() {
 
   const int npc = GameManager::I().npc;
   const ConfigFighterRecord& enemy = EnemyRecord(npc);
-  P2Image->Load(fmt::format("characters/DataAssets/Enemys/{}", npc));
-  P2Image->SetSkin(enemy.skin_name);
-  P2Image->Loop("idle_1_1");
+  ShowOpponentFigure(*P2Image, npc);
   txtNameP2->SetText(enemy.name_show);
   fxHeroP2->OnShow(ToInt(enemy.rank));
   const PlayState& selected = PlayState::I();

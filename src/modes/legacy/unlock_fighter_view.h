@@ -1,11 +1,15 @@
-// The older screen that showed a newly won fighter's picture. Nothing in the game switches to it.
+// The older screen that shows a newly won fighter whole, with its aura, name and portrait. Nothing in the game switches
+// to it.
 #pragma once
 
 #include "modes/legacy/legacy_view.h"
 
 namespace ember {
 
+class FxHero;
 class Image;
+class Skeleton;
+class Text;
 
 class UnlockFighterView final : public LegacyView {
  public:
@@ -15,7 +19,10 @@ class UnlockFighterView final : public LegacyView {
   void Bind(Binder& fields) override;
 
  private:
-  Ref<Image> newFighterImage;
+  Ref<Image> newFighterImage;  // The won fighter's portrait.
+  Ref<Skeleton> newFighterFigure;
+  Ref<FxHero> newFighterAura;
+  Ref<Text> txtNewFighterName;
 };
 
 }  // namespace ember

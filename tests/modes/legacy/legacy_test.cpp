@@ -231,6 +231,15 @@ TEST_F(Legacy, ThePendingGuideOfTheStoryPickWaitsBehindABlockAndThenPointsAtAHer
   EXPECT_EQ(Prefs().GetInt("StoryModeView"), 2);
 }
 
+TEST_F(Legacy, TheNewFighterScreenShowsTheOpponentWonAndLeadsBackToTheArcade) {
+  BootToBareMenu();
+  GameManager::I().npc = 23;
+  Open(ViewIndex::UnlockFighterView, GameMode::ARCADE);
+  ExpectText("txtNewFighterName", EnemyRecord(23).name_show);
+  Tap("OnOK");
+  Until("ArcadeView");
+}
+
 TEST_F(Legacy, ALockedLevelOfTheOldListSaysSo) {
   BootToBareMenu();
   Node* dialogs = Scenes::I().Root().FindDeep("Dialogs");
