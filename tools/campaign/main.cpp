@@ -27,7 +27,8 @@ constexpr std::string_view kUsage =
     "each chapter went. It fails when a level is not won in ten tries.\n"
     "  --seed N       the game's and the player's luck (default 1)\n"
     "  --chapters N   stop after this many chapters (default 10)\n"
-    "  --levels       also print each level's tries and fight, each tournament round and each arena chapter\n";
+    "  --levels       also print each level's tries and fight, the hero that the other modes start with, each\n"
+    "                 tournament round and each arena chapter\n";
 
 constexpr int kChapters = 10, kLevels = 15;
 constexpr int kMostTries = 10;       // A level that takes more is a fault of the balance.
@@ -112,6 +113,13 @@ class Campaigner final {
 
   // After the campaign, as far as it went: the tournament, and the arena's chapters in order.
   void PlayOtherModes() {
+    if (everyLevel) {
+      const int hero = PlayerHero();
+      fmt::print("hero {}: level {}, evolutions {}, talents", hero, HeroRecord(hero).getLevel() + 1,
+                 HeroRecord(hero).getRank_Upped());
+      for (const TalentDataNode& talent : DataManager::I().talentData.talents) fmt::print(" {}", talent.level);
+      fmt::print("\n");
+    }
     for (int bracket = 0; bracket < kMostBrackets && !tournamentWon; ++bracket) tournamentWon = PlayTournament();
     for (int chapter = 0; chapter < kChapters && UnlockedHeroes() >= kTeam; ++chapter) {
       int tries = 1;
