@@ -22,11 +22,13 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: ./dev campaign [--seed N] [--chapters N]\n"
+    "usage: ./dev campaign [--seed N] [--chapters N] [--levels]\n"
     "Plays the lessons and the easy campaign from a new data folder as a player who buys nothing, and prints how\n"
     "each chapter went. It fails when a level is not won in ten tries.\n"
     "  --seed N       the game's and the player's luck (default 1)\n"
-    "  --chapters N   stop after this many chapters (default 10)\n";
+    "  --chapters N   stop after this many chapters (default 10)\n"
+    "  --levels       also print each level's tries and fight, the hero that the other modes start with, each\n"
+    "                 tournament round and each arena chapter\n";
 
 constexpr int kChapters = 10, kLevels = 15;
 constexpr int kMostTries = 10;       // A level that takes more is a fault of the balance.
@@ -66,7 +68,7 @@ float Median(std::vector<float> values) {
 
 class Campaigner final {
  public:
-  explicit Campaigner(std::uint32_t seed) {
+  Campaigner(std::uint32_t seed, bool everyLevel) : everyLevel(everyLevel) {
     game.host.options.seed = seed;
     // The length of the fight in progress: the battle counts it while input is read.
     game.beforeStep = [this] {
@@ -90,6 +92,9 @@ class Campaigner final {
           PlayOtherModes();
           return false;
         }
+        if (everyLevel)
+          fmt::print("  level {}-{}: tries {}, fight {:.0f} s, hero_level {}\n", chapter + 1, level + 1, tries,
+                     log.fightSeconds.back(), HeroRecord(PlayerHero()).getLevel() + 1);
         ++log.levels;
         ++easyLevelsWon;
         log.firstTryWins += tries == 1;
@@ -108,10 +113,18 @@ class Campaigner final {
 
   // After the campaign, as far as it went: the tournament, and the arena's chapters in order.
   void PlayOtherModes() {
+    if (everyLevel) {
+      const int hero = PlayerHero();
+      fmt::print("hero {}: level {}, evolutions {}, talents", hero, HeroRecord(hero).getLevel() + 1,
+                 HeroRecord(hero).getRank_Upped());
+      for (const TalentDataNode& talent : DataManager::I().talentData.talents) fmt::print(" {}", talent.level);
+      fmt::print("\n");
+    }
     for (int bracket = 0; bracket < kMostBrackets && !tournamentWon; ++bracket) tournamentWon = PlayTournament();
     for (int chapter = 0; chapter < kChapters && UnlockedHeroes() >= kTeam; ++chapter) {
       int tries = 1;
       while (tries <= kMostTries && !PlayArena(chapter)) ++tries;
+      if (everyLevel) fmt::print("  arena {}: tries {}\n", chapter + 1, tries);
       if (tries > kMostTries) break;
       ++arenaChaptersWon;
     }
@@ -139,13 +152,20 @@ class Campaigner final {
       game.Tap("OnPlay");
       TapPastOffers("OnNext");
       game.Until("menuBtn");
-      FightThrough();
+      const int round = bracket.roundCurrent;
+      const float seconds = FightThrough();
       for (int step = 0; step < kMostResultSteps && !Driver::CanTap("OnPlay") && !Driver::CanTap("OnRestart"); ++step) {
         const auto* button = std::find_if(std::begin(kTournamentResults), std::end(kTournamentResults), Driver::CanTap);
         if (button != std::end(kTournamentResults)) game.Tap(*button);
         game.Wait(1);
       }
       game.Home();
+      if (everyLevel) {
+        const int now = bracket.roundCurrent;
+        const char* outcome = now == round ? "not decided" : now == TournamentData::kLost ? "lost" : "won";
+        fmt::print("  tournament round {}: {} in {:.0f} s, hero_level {}\n", round + 1, outcome, seconds,
+                   HeroRecord(PlayerHero()).getLevel() + 1);
+      }
     }
     const bool won = bracket.roundCurrent == TournamentData::kWon;
     if (bracket.IsOver()) {
@@ -605,6 +625,7 @@ class Campaigner final {
   std::vector<ChapterLog> logs;
   int easyLevelsWon = 0, arenaChaptersWon = 0;
   bool tournamentWon = false;
+  bool everyLevel;
   float lastFightTime = 0;
   int growing = 0;  // The hero that the coins go to.
 };
@@ -612,8 +633,9 @@ class Campaigner final {
 int PlayCampaign(platform::CommandLine& line) {
   const auto seed = line.Number<std::uint32_t>("--seed", 1);
   const int chapters = std::clamp(line.Number<int>("--chapters", kChapters), 1, kChapters);
+  const bool everyLevel = line.Flag("--levels");
   line.Words(0, 0);
-  return Campaigner(seed).Play(chapters) ? 0 : 1;
+  return Campaigner(seed, everyLevel).Play(chapters) ? 0 : 1;
 }
 
 }  // namespace
