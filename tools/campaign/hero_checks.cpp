@@ -46,7 +46,7 @@ bool CheckNeverImproved(const HeroChecks& checks) {
   return Report("never_improved_levels_won", won, won < kNeverImprovedChapters * kLevelsPerChapter);
 }
 
-// The built hero that the hero screen shows as the strongest: the most HP times the most damage.
+// The built hero whose HP and damage, as the hero screen shows them, make the largest product.
 int StrongestBuilt() {
   int best = 0;
   std::int64_t bestPower = 0;
