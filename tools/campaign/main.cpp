@@ -9,6 +9,8 @@
 #include <fmt/core.h>
 
 #include "battle/in_game_manager.h"
+#include "campaign/hero_checks.h"
+#include "campaign/touches.h"
 #include "core/game_manager.h"
 #include "data/config_data_manager.h"
 #include "data/data_manager.h"
@@ -22,13 +24,15 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: ./dev campaign [--seed N] [--chapters N] [--levels]\n"
+    "usage: ./dev campaign [--seed N] [--chapters N] [--levels] [--checks-only]\n"
     "Plays the lessons and the easy campaign from a new data folder as a player who buys nothing, and prints how\n"
-    "each chapter went. It fails when a level is not won in ten tries.\n"
-    "  --seed N       the game's and the player's luck (default 1)\n"
-    "  --chapters N   stop after this many chapters (default 10)\n"
-    "  --levels       also print each level's tries and fight, the hero that the other modes start with, each\n"
-    "                 tournament round and each arena chapter\n";
+    "each chapter went. It fails when a level is not won in ten tries. After all ten chapters it checks the heroes:\n"
+    "that progress matters, and that each hero can be obtained and can win.\n"
+    "  --seed N        the game's and the player's luck (default 1)\n"
+    "  --chapters N    stop after this many chapters (default 10), and check no heroes\n"
+    "  --levels        also print each level's tries and fight, the hero that the other modes start with, each\n"
+    "                  tournament round and each arena chapter\n"
+    "  --checks-only   check the heroes without the campaign, and so without whether each can be obtained\n";
 
 constexpr int kChapters = 10, kLevels = 15;
 constexpr int kMostTries = 10;       // A level that takes more is a fault of the balance.
@@ -68,7 +72,9 @@ float Median(std::vector<float> values) {
 
 class Campaigner final {
  public:
-  Campaigner(std::uint32_t seed, bool everyLevel) : everyLevel(everyLevel) {
+  // Without `improves` the player never levels, evolves or teaches its heroes, and stops where it is stuck.
+  Campaigner(std::uint32_t seed, bool everyLevel, RosterLog* roster = nullptr, bool improves = true)
+      : everyLevel(everyLevel), roster(roster), improves(improves) {
     game.host.options.seed = seed;
     // The length of the fight in progress: the battle counts it while input is read.
     game.beforeStep = [this] {
@@ -89,7 +95,7 @@ class Campaigner final {
         const int tries = PlayLevel(chapter, level);
         if (tries == 0) {
           fmt::print("stuck: chapter {} level {} was not won in {} tries\n", chapter + 1, level + 1, kMostTries);
-          PlayOtherModes();
+          if (improves) PlayOtherModes();
           return false;
         }
         if (everyLevel)
@@ -97,6 +103,7 @@ class Campaigner final {
                      log.fightSeconds.back(), HeroRecord(PlayerHero()).getLevel() + 1);
         ++log.levels;
         ++easyLevelsWon;
+        if (roster) roster->Look(chapter, level);
         log.firstTryWins += tries == 1;
         log.mostTries = std::max(log.mostTries, tries);
       }
@@ -104,9 +111,11 @@ class Campaigner final {
       log.gameDays = DataManager::I().saveData.playedDay;
       PrintChapter(chapter, log);
     }
-    PlayOtherModes();
+    if (improves) PlayOtherModes();
     return true;
   }
+
+  int LevelsWon() const { return easyLevelsWon; }
 
  private:
   static int PlayerHero() { return Prefs().GetInt("player.current", 0); }
@@ -128,6 +137,7 @@ class Campaigner final {
       if (tries > kMostTries) break;
       ++arenaChaptersWon;
     }
+    if (roster) roster->Look(kChapters, 0);
     Report();
   }
 
@@ -243,22 +253,7 @@ class Campaigner final {
     TapPastOffers("btnPlay");
   }
 
-  // The game puts offers and guides in the way now and then: the player turns them down and goes on.
-  void TapPastOffers(std::string_view button, int index = 0) {
-    static constexpr std::string_view kRefusals[] = {"OnNoThank", "OnNothank", "objNOThank", "btnClose",
-                                                     "OnClose",   "OnBack",    "Shade"};
-    for (int refused = 0;; ++refused) {
-      try {
-        game.Tap(button, index);
-        return;
-      } catch (const DriverError&) {
-        const auto* refusal = std::find_if(std::begin(kRefusals), std::end(kRefusals), Driver::CanTap);
-        if (refused == 5 || refusal == std::end(kRefusals)) throw;
-        game.Tap(*refusal);
-        game.Wait(0.5f);
-      }
-    }
-  }
+  void TapPastOffers(std::string_view button, int index = 0) { ember::TapPastOffers(game, button, index); }
 
   // Plays until the fight is decided, taking the revive that a video pays for. Returns the fight's length.
   float FightThrough() {
@@ -333,7 +328,7 @@ class Campaigner final {
     const int fighter = Strongest(heroes);
     growing = HeroRecord(fighter).isShowUpgrade() ? fighter : FurthestReach(heroes);
     Show(growing);
-    for (int upgrade = 0; upgrade < kMostUpgradesAtOnce; ++upgrade) {
+    for (int upgrade = 0; upgrade < kMostUpgradesAtOnce && improves; ++upgrade) {
       if (game.IsShown("OnUpgradeHero") && TapAndKeep("OnUpgradeHero")) continue;
       if (game.IsShown("OnRankup") && Evolve()) continue;
       if (game.IsShown("OnUpgradeHero") && ConvertFragments()) continue;
@@ -342,7 +337,7 @@ class Campaigner final {
     Show(Strongest(heroes));
     if (Driver::CanTap("OnSelectHero")) game.Tap("OnSelectHero");
     game.Home();
-    LearnTalents();
+    if (improves) LearnTalents();
   }
 
   // Brings the hero under the carousel's selection; the screen redraws once the carousel stands still.
@@ -359,6 +354,7 @@ class Campaigner final {
     const bool byTickets = Driver::CanTap("OnUnlockByTickets") && data.ticket_spin() >= kTicketUnlock;
     const bool byGems = Driver::CanTap("OnUnlockByGems") && data.diamond() >= Upgrades().GetGemUnlock(hero).value;
     if (!byFragments && !byTickets && !byGems) return;
+    if (roster) roster->Paying(hero, byFragments ? "fragments" : byTickets ? "spin tickets" : "gems");
     game.Tap(byFragments ? "OnUnlockByFragments" : byTickets ? "OnUnlockByTickets" : "OnUnlockByGems");
     game.Wait(2);
     CloseMessages();
@@ -628,14 +624,25 @@ class Campaigner final {
   bool everyLevel;
   float lastFightTime = 0;
   int growing = 0;  // The hero that the coins go to.
+  RosterLog* roster;
+  bool improves;
 };
 
 int PlayCampaign(platform::CommandLine& line) {
   const auto seed = line.Number<std::uint32_t>("--seed", 1);
   const int chapters = std::clamp(line.Number<int>("--chapters", kChapters), 1, kChapters);
   const bool everyLevel = line.Flag("--levels");
+  const bool checksOnly = line.Flag("--checks-only");
   line.Words(0, 0);
-  return Campaigner(seed, everyLevel).Play(chapters) ? 0 : 1;
+  RosterLog roster;
+  const bool won = checksOnly || Campaigner(seed, everyLevel, &roster).Play(chapters);
+  const auto neverImproved = [seed](int first) {
+    Campaigner player(seed, false, nullptr, false);
+    player.Play(first);
+    return player.LevelsWon();
+  };
+  const bool checked = chapters < kChapters || CheckHeroes({seed, neverImproved, checksOnly ? nullptr : &roster});
+  return won && checked ? 0 : 1;
 }
 
 }  // namespace
