@@ -99,7 +99,7 @@ GALLERY(FighterAnimations) {
     if (frame > 0) return;
     Node& caption = Node::Create("caption", &cell);
     caption.position = {20, 150};
-    caption.SetScale(0.6f);
+    caption.SetScale(0.72f);  // Text of the least legible size.
     caption.Add<Text>().SetText(animation.name);
   });
 }
