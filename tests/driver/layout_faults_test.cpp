@@ -5,8 +5,6 @@
 namespace ember {
 namespace {
 
-using testing::HasSubstr;
-
 // The canvas is 1280 by 720 units, from (-640, -360) to (640, 360).
 class LayoutFaults : public EngineTest {
  protected:
@@ -53,7 +51,8 @@ TEST_F(LayoutFaults, FindsOnePlantedFaultOfEachKind) {
     const auto found = std::find_if(faults.begin(), faults.end(), [&](const sight::LayoutFault& f) {
       return f.path.ends_with(planted.first) && f.fault.find(planted.second) != std::string::npos;
     });
-    EXPECT_NE(found, faults.end()) << planted.first << ": " << planted.second << "\nfound: " << testing::PrintToString(told);
+    EXPECT_NE(found, faults.end()) << planted.first << ": " << planted.second
+                                   << "\nfound: " << testing::PrintToString(told);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <utf8cpp/utf8.h>
@@ -100,7 +101,8 @@ std::string Quoted(std::string_view text) {
 
 std::string Codes(std::u32string_view characters) {
   std::vector<std::string> codes;
-  for (const char32_t character : characters) codes.push_back(fmt::format("U+{:04X}", static_cast<unsigned>(character)));
+  for (const char32_t character : characters)
+    codes.push_back(fmt::format("U+{:04X}", static_cast<unsigned>(character)));
   return fmt::format("{}", fmt::join(codes, " "));
 }
 
@@ -171,8 +173,11 @@ std::vector<LayoutFault> LayoutFaults() {
     if (const auto* text = dynamic_cast<const Text*>(entry.graphic)) CheckText(*text, entry, tables, faults);
     if (entry.target && entry.target->IsControl() && at >= firstInPlay) CheckControl(*entry.target, entry, faults);
   }
-  std::sort(faults.begin(), faults.end());
-  faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+  const auto key = [](const LayoutFault& fault) { return std::tie(fault.path, fault.fault); };
+  std::sort(faults.begin(), faults.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+  faults.erase(
+      std::unique(faults.begin(), faults.end(), [&](const auto& a, const auto& b) { return key(a) == key(b); }),
+      faults.end());
   return faults;
 }
 

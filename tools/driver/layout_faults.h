@@ -15,9 +15,6 @@ inline constexpr float kLegibleFontSize = 20;
 struct LayoutFault {
   std::string path;  // Of the node.
   std::string fault;
-
-  bool operator==(const LayoutFault&) const = default;
-  auto operator<=>(const LayoutFault&) const = default;
 };
 
 // The texts shown and the controls in play on the front-most screen. A control behind a blocker as wide as the display,

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kRig = "fighters/fighter";
 constexpr int kEvolutions = 5, kOpponents = 60;
 constexpr int kRows = 4;
-constexpr Vec2 kPage{1180, 700};
+constexpr Vec2 kMargins{100, 20};  // Around the cells of a page.
 constexpr Color kPaper{0.36f, 0.31f, 0.61f};
 
 // Pictures rows of cells, some to a page. `fill` gets each cell's node, whose origin is at its floor.
@@ -34,10 +34,11 @@ void SnapGrid(Gallery& game, int rows, int columns, Fill fill) {
     paper.SetSprite("kit/white");
     paper.mode = Image::Mode::Stretch;
     paper.tint = kPaper;
+    const Vec2 area = Screen::CanvasSize() - kMargins;
     for (int row = first; row < std::min(rows, first + kRows); ++row) {
       for (int column = 0; column < columns; ++column) {
         Node& cell = Node::Create("cell", &page);
-        cell.position = kPage * Vec2{(column + 0.5f) / columns - 0.5f, 0.5f - (row - first + 0.92f) / kRows};
+        cell.position = area * Vec2{(column + 0.5f) / columns - 0.5f, 0.5f - (row - first + 0.92f) / kRows};
         fill(cell, row, column);
       }
     }

@@ -145,8 +145,7 @@ int TakePictures(platform::CommandLine& line) {
     all.faults.insert(all.faults.end(), one.faults.begin(), one.faults.end());
   }
   for (const std::string& fault : all.faults) fmt::print("{}\n", fault);
-  fmt::print("pictures: {}\ngallery_failures: {}\nlayout_faults: {}\n", all.pictures, all.failures,
-             all.faults.size());
+  fmt::print("pictures: {}\ngallery_failures: {}\nlayout_faults: {}\n", all.pictures, all.failures, all.faults.size());
   return (all.pictures > 0 || !pictures) && all.failures == 0 && all.faults.empty() ? 0 : 1;
 }
 
