@@ -99,9 +99,11 @@ GALLERY(FighterAnimations) {
     AddFighter(cell, "h0_1").Play(animation.name).timeScale = animation.keys[key].time + 0.001f;
     if (frame > 0) return;
     Node& caption = Node::Create("caption", &cell);
-    caption.position = {20, 150};
+    caption.position = {-40, 150};
     caption.SetScale(0.72f);  // Text of the least legible size.
-    caption.Add<Text>().SetText(animation.name);
+    auto& text = caption.Add<Text>();
+    text.style.align = TextStyle::Align::Left;  // From the row's start, so that a long name stays on the page.
+    text.SetText(animation.name);
   });
 }
 
