@@ -8,16 +8,22 @@ namespace {
 // The canvas is 1280 by 720 units, from (-640, -360) to (640, 360).
 class LayoutFaults : public EngineTest {
  protected:
-  std::vector<sight::LayoutFault> FaultsOf(std::string_view xml) {
+  Node& ShowFixture(std::string_view xml) {
     AddFile("templates/test/Faults.xml", xml);
-    Show("test/Faults");
+    return Show("test/Faults");
+  }
+
+  // As "path: fault".
+  std::vector<std::string> Faults() {
     Step();
-    return sight::LayoutFaults();
+    std::vector<std::string> faults;
+    for (const sight::LayoutFault& fault : sight::LayoutFaults()) faults.push_back(fault.path + ": " + fault.fault);
+    return faults;
   }
 };
 
 TEST_F(LayoutFaults, FindsOnePlantedFaultOfEachKind) {
-  const auto faults = FaultsOf(R"(<Node stretch="both">
+  ShowFixture(R"(<Node stretch="both">
     <Text name="Long" text="Far too many words for this" fontSize="28" minFontSize="20" at="0 300" size="120 30"/>
     <Text name="Tiny" text="Small print" fontSize="14" minFontSize="14" at="0 250" size="300 30"/>
     <Text name="Scaled" text="Shrunk" fontSize="24" scale="0.5" at="0 200" size="300 40"/>
@@ -31,6 +37,7 @@ TEST_F(LayoutFaults, FindsOnePlantedFaultOfEachKind) {
     <Button name="Left" at="-300 -250" size="60"/>
     <Button name="Right" at="-240 -250" size="60"/>
   </Node>)");
+  const std::vector<std::string> faults = Faults();
   const std::pair<std::string_view, std::string_view> expected[] = {
       {"Long", "overflows its box"},
       {"Tiny", "14 units high, under the legible 20"},
@@ -44,22 +51,21 @@ TEST_F(LayoutFaults, FindsOnePlantedFaultOfEachKind) {
       {"Left", "touch area under 88 units: a tap at (+43, +0) from its centre goes to Scene/Stage/Faults/Right"},
       {"Right", "touch area under 88 units: a tap at (-43, +0) from its centre goes to Scene/Stage/Faults/Left"},
   };
-  std::vector<std::string> told;
-  for (const sight::LayoutFault& fault : faults) told.push_back(fault.path + ": " + fault.fault);
-  ASSERT_EQ(faults.size(), std::size(expected)) << testing::PrintToString(told);
+  ASSERT_EQ(faults.size(), std::size(expected)) << testing::PrintToString(faults);
   for (const auto& planted : expected) {
-    const auto found = std::find_if(faults.begin(), faults.end(), [&](const sight::LayoutFault& f) {
-      return f.path.ends_with(planted.first) && f.fault.find(planted.second) != std::string::npos;
+    const auto found = std::find_if(faults.begin(), faults.end(), [&](const std::string& told) {
+      return told.find(std::string(planted.first) + ": ") != std::string::npos &&
+             told.find(planted.second) != std::string::npos;
     });
     EXPECT_NE(found, faults.end()) << planted.first << ": " << planted.second
-                                   << "\nfound: " << testing::PrintToString(told);
+                                   << "\nfound: " << testing::PrintToString(faults);
   }
 }
 
 // A dimmer, or the shade around a highlighted control, covers on purpose; a list's items run out of sight along it;
 // a text shrinks to fit down to the legible size; a small control alone keeps the full touch area.
 TEST_F(LayoutFaults, LeavesWhatIsMeantAlone) {
-  const auto faults = FaultsOf(R"(<Node stretch="both">
+  ShowFixture(R"(<Node stretch="both">
     <Text name="Fitted" text="A few words that shrink" fontSize="40" minFontSize="20" at="0 300" size="300 40"/>
     <Button name="Small" at="-400 250" size="50"/>
     <ScrollList name="List" at="0 100" size="300 200">
@@ -72,18 +78,22 @@ TEST_F(LayoutFaults, LeavesWhatIsMeantAlone) {
     </Node>
     <Button name="Lit" at="0 -200" size="120"/>
   </Node>)");
-  std::vector<std::string> told;
-  for (const sight::LayoutFault& fault : faults) told.push_back(fault.path + ": " + fault.fault);
-  EXPECT_THAT(told, testing::IsEmpty());
+  EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
-TEST_F(LayoutFaults, NothingBehindAFullScreenBlockerIsInPlay) {
-  const auto faults = FaultsOf(R"(<Node stretch="both">
+// A dimmer, or a button that closes what is open wherever the screen is tapped.
+TEST_F(LayoutFaults, NothingBehindWhatCoversTheScreenIsInPlay) {
+  Node& screen = ShowFixture(R"(<Node stretch="both">
     <Button name="Behind" size="40"/> <Button name="Beside" at="30 0" size="40"/>
-    <Blocker name="Dimmer" stretch="both"/>
+    <Blocker name="Dimmer" stretch="both" active="false"/> <Button name="Anywhere" stretch="both" active="false"/>
     <Button name="Front" at="0 -200" size="120"/>
   </Node>)");
-  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_THAT(Faults(), testing::Not(testing::IsEmpty())) << "the two small buttons are too close together";
+  for (const std::string_view cover : {"Dimmer", "Anywhere"}) {
+    screen.Find(cover)->SetActive(true);
+    EXPECT_THAT(Faults(), testing::IsEmpty()) << cover;
+    screen.Find(cover)->SetActive(false);
+  }
 }
 
 }  // namespace
