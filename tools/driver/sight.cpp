@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kFaintest = 0.01f;
 
-Rect WholeScreen() { return Rect::Around({0, 0}, Screen::CanvasSize()); }
-
 bool IsCalled(const Node& node, std::string_view name) {
   if (node.name == name) return true;
   for (const auto& component : node.Components())
@@ -37,10 +35,6 @@ std::vector<TouchTarget*> Targets() {
   return targets;
 }
 
-bool Shields(const TouchTarget& target) {
-  return dynamic_cast<const Blocker*>(&target) && target.TouchArea().Size().x >= Screen::CanvasSize().x - 1;
-}
-
 // A screen ends where another canvas or a blocker as wide as the display begins.
 std::vector<TouchTarget*> TargetsByScreen() {
   std::vector<TouchTarget*> ordered;
@@ -56,6 +50,12 @@ std::vector<TouchTarget*> TargetsByScreen() {
 }
 
 }  // namespace
+
+Rect WholeScreen() { return Rect::Around({0, 0}, Screen::CanvasSize()); }
+
+bool Shields(const TouchTarget& target) {
+  return dynamic_cast<const Blocker*>(&target) && target.TouchArea().Size().x >= Screen::CanvasSize().x - 1;
+}
 
 bool IsShown(const Node& node) {
   if (!node.IsActive()) return false;

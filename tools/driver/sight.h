@@ -10,6 +10,10 @@
 
 namespace ember::sight {
 
+Rect WholeScreen();  // Canvas units.
+// A blocker as wide as the display, such as a dialog's dimmer: what is behind it is out of reach on purpose.
+bool Shields(const TouchTarget& target);
+
 // Active, not faded out, and not outside the screen. It may be covered.
 bool IsShown(const Node& node);
 std::vector<Node*> ShownNodes(std::string_view name);  // The last in the tree first.

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kRig = "fighters/fighter";
 constexpr int kEvolutions = 5, kOpponents = 60;
 constexpr int kRows = 4;
-constexpr Vec2 kPage{1180, 700};
+constexpr Vec2 kMargins{100, 20};  // Around the cells of a page.
 constexpr Color kPaper{0.36f, 0.31f, 0.61f};
 
 // Pictures rows of cells, some to a page. `fill` gets each cell's node, whose origin is at its floor.
@@ -34,10 +34,11 @@ void SnapGrid(Gallery& game, int rows, int columns, Fill fill) {
     paper.SetSprite("kit/white");
     paper.mode = Image::Mode::Stretch;
     paper.tint = kPaper;
+    const Vec2 area = Screen::CanvasSize() - kMargins;
     for (int row = first; row < std::min(rows, first + kRows); ++row) {
       for (int column = 0; column < columns; ++column) {
         Node& cell = Node::Create("cell", &page);
-        cell.position = kPage * Vec2{(column + 0.5f) / columns - 0.5f, 0.5f - (row - first + 0.92f) / kRows};
+        cell.position = area * Vec2{(column + 0.5f) / columns - 0.5f, 0.5f - (row - first + 0.92f) / kRows};
         fill(cell, row, column);
       }
     }
@@ -98,9 +99,11 @@ GALLERY(FighterAnimations) {
     AddFighter(cell, "h0_1").Play(animation.name).timeScale = animation.keys[key].time + 0.001f;
     if (frame > 0) return;
     Node& caption = Node::Create("caption", &cell);
-    caption.position = {20, 150};
-    caption.SetScale(0.6f);
-    caption.Add<Text>().SetText(animation.name);
+    caption.position = {-40, 150};
+    caption.SetScale(0.72f);  // Text of the least legible size.
+    auto& text = caption.Add<Text>();
+    text.style.align = TextStyle::Align::Left;  // From the row's start, so that a long name stays on the page.
+    text.SetText(animation.name);
   });
 }
 

@@ -7,7 +7,8 @@
 //     game.Snap("dialog");  // Lives-dialog.png
 //   }
 //
-// An entry runs once for each shape of screen, on a new device whose game is not yet launched.
+// An entry runs once for each shape of screen and language, on a new device whose game is not yet launched. Each snap
+// also checks the layout of what is on screen (driver/layout_faults.h).
 #pragma once
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/layout_faults.h"
 
 namespace ember {
 
@@ -30,11 +32,16 @@ class Gallery final : public Driver {
     return entries;
   }
 
-  explicit Gallery(std::filesystem::path stem) : stem(std::move(stem)) {}
+  // Without pictures, a snap only checks the layout.
+  Gallery(std::filesystem::path stem, bool pictures) : stem(std::move(stem)), pictures(pictures) {}
 
   void Snap(std::string_view caption = {}) {
-    taken.emplace_back(stem.string() + (caption.empty() ? "" : "-") + std::string(caption) + ".png");
-    Shot(taken.back());
+    const std::filesystem::path picture = stem.string() + (caption.empty() ? "" : "-") + std::string(caption) + ".png";
+    for (sight::LayoutFault& fault : sight::LayoutFaults())
+      faults.push_back({picture.stem().string(), std::move(fault)});
+    if (!pictures) return;
+    taken.push_back(picture);
+    Shot(picture);
   }
 
   void SnapAfter(float seconds, std::string_view caption = {}) {
@@ -42,10 +49,17 @@ class Gallery final : public Driver {
     Snap(caption);
   }
 
+  struct Fault {
+    std::string snap;  // The picture's name, without its folder.
+    sight::LayoutFault layout;
+  };
+
   std::vector<std::filesystem::path> taken;
+  std::vector<Fault> faults;
 
  private:
   std::filesystem::path stem;
+  bool pictures;
 };
 
 }  // namespace ember

@@ -1,21 +1,15 @@
 #include <string>
 
-#include "engine/base/screen.h"
 #include "engine/ui/clip_animation.h"
 #include "gallery/gallery.h"
 
 namespace ember {
 
 GALLERY(Kit) {
+  // The showcase is laid out on a 16:9 canvas. Shrunk onto a narrower one, it would show its pieces below their sizes.
+  if (game.host.screen.width * 9 < game.host.screen.height * 16) return;
   game.LaunchWithoutScene();
-  // The showcase is laid out on a 16:9 canvas; a narrower screen sees all of it, smaller.
-  Node& showcase = game.Show("kit/Showcase");
-  const Vec2 canvas = Screen::CanvasSize();
-  if (const float width = 720.0f * 16 / 9; canvas.x < width) {
-    showcase.anchorMin = showcase.anchorMax = Vec2{0.5f};
-    showcase.size = {width, canvas.y};
-    showcase.SetScale(canvas.x / width);
-  }
+  game.Show("kit/Showcase");
   game.Wait(1);
   game.Snap();
 }

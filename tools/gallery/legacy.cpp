@@ -45,7 +45,8 @@ GALLERY(LegacyModes) {
 GALLERY(LegacyTeamCarousel) {
   game.SetPref("campaign.target.map", 3);
   game.BootToBareMenu();
-  // A view without an index, which the view manager cannot switch to: it is walked in by hand.
+  // A view without an index, which the view manager cannot switch to: it is walked in by hand, in place of the menu.
+  if (Node* menu = Scenes::I().Root().FindDeep("MenuView")) menu->SetActive(false);
   auto& view = *game.Show("ui/View/Select3vs3View").Get<Select3vs3View>();
   view.Setup(ViewParams{});
   view.WalkedIn();

@@ -26,9 +26,16 @@ constexpr std::u32string_view kNeverLast = U"（「『【(+";
 bool IsJapanese(char32_t character) { return character >= U'\u3000'; }
 bool IsKatakana(char32_t character) { return character >= U'ァ' && character <= U'ー' && character != U'・'; }
 
+bool IsLatinLetter(char32_t character) {
+  return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+         (character >= U'\u00c0' && character <= U'\u024f' && character != U'\u00d7' && character != U'\u00f7') ||
+         (character >= U'\u1e00' && character <= U'\u1eff');
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (after == ' ') return false;
   if (before == ' ') return true;
+  if (before == '-') return IsLatinLetter(after);  // "Quarter-|final", but not "-|10%".
   if (kNeverFirst.find(after) != std::u32string_view::npos || kNeverLast.find(before) != std::u32string_view::npos)
     return false;
   if (IsKatakana(before) && IsKatakana(after)) return false;

@@ -16,6 +16,7 @@ class ScrollList : public TouchTarget {
   // Brings a descendant of the content as near the middle as the ends allow.
   void Reveal(const Node& item);
   bool IsMoving() const;
+  bool IsHorizontal() const { return horizontal; }
 
   void Bind(Binder& fields) override;
   bool TakesDrag(Vec2 travel) const override;

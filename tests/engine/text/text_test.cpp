@@ -18,7 +18,7 @@ Text& NewText(std::string_view value, Vec2 size) {
   return text;
 }
 
-TEST_F(Texts, WrapBetweenWordsAndBetweenJapaneseCharacters) {
+TEST_F(Texts, WrapBetweenWordsAfterHyphensAndBetweenJapaneseCharacters) {
   struct Case {
     const char* text;
     const char* fits;  // The box is just wider than this.
@@ -32,6 +32,8 @@ TEST_F(Texts, WrapBetweenWordsAndBetweenJapaneseCharacters) {
       {"あいうえお", "あいう", {U"あいう", U"えお"}},
       {"あいう。え", "あいう", {U"あい", U"う。え"}},
       {"あいコイン", "あいコイ", {U"あい", U"コイン"}},
+      {"Quarter-final", "Quarter-f", {U"Quarter-", U"final"}},
+      {"-10% off", "-10% o", {U"-10%", U"off"}},
       {"1 < 2 \xff", "1 < 2 and more", {U"1 < 2 \ufffd"}},
   };
   for (const Case& c : cases) {
