@@ -21,10 +21,11 @@ namespace ember::bench {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: ./dev bench\n"
+    "usage: ./dev bench [--window]\n"
     "Plays fights on each stage and walks the menus: undrawn for their speed, allocations and longest step, drawn at\n"
     "1280x720 for what their frames cost, and the desktop program in a window for its memory and loading. Prints each\n"
-    "figure as `name: value`, and fails when one misses its bound. SDL_VIDEODRIVER picks the window's display.\n";
+    "figure as `name: value`, and fails when one misses its bound. SDL_VIDEODRIVER picks the window's display.\n"
+    "  --window   only the run in a window: its loading and its peak memory\n";
 constexpr double kBootScreenSeconds = 3;  // The least that the boot screen shows.
 
 void MeasureWindow(Report& report) {
@@ -58,9 +59,11 @@ void MeasureSteps(Report& report) {
 }
 
 int Bench(platform::CommandLine& line) {
+  const bool windowOnly = line.Flag("--window");
   line.Words(0, 0);
   Report report;
   MeasureWindow(report);  // First, in a process that has done nothing else yet.
+  if (windowOnly) return report.AllMet() ? 0 : 1;
   MeasureSpeed(report);
   MeasureDrawing(report);
   report.AtMost("idle_frame_allocations", static_cast<double>(IdleFightAllocations()), 0);
