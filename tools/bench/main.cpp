@@ -21,10 +21,11 @@ namespace ember::bench {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: ./dev bench\n"
+    "usage: ./dev bench [--drawing]\n"
     "Plays fights on each stage and walks the menus: undrawn for their speed, allocations and longest step, drawn at\n"
     "1280x720 for what their frames cost, and the desktop program in a window for its memory and loading. Prints each\n"
-    "figure as `name: value`, and fails when one misses its bound. SDL_VIDEODRIVER picks the window's display.\n";
+    "figure as `name: value`, and fails when one misses its bound. SDL_VIDEODRIVER picks the window's display.\n"
+    "  --drawing  only the figures of drawing: the draw calls, the fill and what frames cost\n";
 constexpr double kBootScreenSeconds = 3;  // The least that the boot screen shows.
 
 void MeasureWindow(Report& report) {
@@ -58,8 +59,13 @@ void MeasureSteps(Report& report) {
 }
 
 int Bench(platform::CommandLine& line) {
+  const bool onlyDrawing = line.Flag("--drawing");
   line.Words(0, 0);
   Report report;
+  if (onlyDrawing) {
+    MeasureDrawing(report);
+    return report.AllMet() ? 0 : 1;
+  }
   MeasureWindow(report);  // First, in a process that has done nothing else yet.
   MeasureSpeed(report);
   MeasureDrawing(report);
