@@ -21,9 +21,9 @@ namespace {
 
 constexpr platform::ScreenSize kSmall{160, 90}, kFull{1280, 720};  // The same canvas.
 constexpr int kBusiest = 6;                                        // Frames of each fight or walk that are timed.
-constexpr int kApart = 30;       // Steps between two of them, so that they are not all one moment.
-constexpr int kRepeats = 9;      // Of each timing, for its median.
-constexpr int kAddedLayers = 4;  // Drawn over a frame, to time one.
+constexpr int kApart = 30;        // Steps between two of them, so that they are not all one moment.
+constexpr int kRepeats = 9;       // Of each timing, for its median.
+constexpr int kAddedLayers = 12;  // Drawn over a frame, to time one.
 
 struct Busy {
   std::int64_t step;

@@ -21,11 +21,12 @@ namespace ember::bench {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: ./dev bench [--window]\n"
+    "usage: ./dev bench [--window | --drawing]\n"
     "Plays fights on each stage and walks the menus: undrawn for their speed, allocations and longest step, drawn at\n"
     "1280x720 for what their frames cost, and the desktop program in a window for its memory and loading. Prints each\n"
     "figure as `name: value`, and fails when one misses its bound. SDL_VIDEODRIVER picks the window's display.\n"
-    "  --window   only the run in a window: its loading and its peak memory\n";
+    "  --window   only the run in a window: its loading and its peak memory\n"
+    "  --drawing  only the figures of drawing: the draw calls, the fill and what frames cost\n";
 constexpr double kBootScreenSeconds = 3;  // The least that the boot screen shows.
 
 void MeasureWindow(Report& report) {
@@ -60,8 +61,13 @@ void MeasureSteps(Report& report) {
 
 int Bench(platform::CommandLine& line) {
   const bool windowOnly = line.Flag("--window");
+  const bool onlyDrawing = line.Flag("--drawing");
   line.Words(0, 0);
   Report report;
+  if (onlyDrawing) {
+    MeasureDrawing(report);
+    return report.AllMet() ? 0 : 1;
+  }
   MeasureWindow(report);  // First, in a process that has done nothing else yet.
   if (windowOnly) return report.AllMet() ? 0 : 1;
   MeasureSpeed(report);

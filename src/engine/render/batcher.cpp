@@ -49,7 +49,6 @@ void Batcher::Add(const Material& material, std::span<const Painter::Corner> cor
                 static_cast<std::uint32_t>(corners.size())};
   fans.push_back(fan);
   batches[fan.batch].indexCount += 3 * (fan.vertexCount - 2);
-  batches[fan.batch].shrunk |= sampling.shrunk;
   for (const auto& [position, uv, color] : corners)
     vertices.push_back(
         {position, uv, sampling.ramp, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});

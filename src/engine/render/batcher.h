@@ -24,8 +24,9 @@ struct Material {
 
 // What may differ between the polygons of one batch.
 struct Sampling {
-  Vec2 ramp{0};         // For glyphs: coverage is the texture's value times x, plus y.
-  bool shrunk = false;  // Drawn at less than half the texture's size.
+  // For glyphs: coverage is the texture's value times x, plus y. For sprites: x is the level of the page sampled,
+  // chosen once for the polygon so that no pixel has to choose it.
+  Vec2 ramp{0};
 };
 
 class Batcher {
@@ -40,7 +41,6 @@ class Batcher {
   struct Batch {
     Material material;
     std::uint32_t firstIndex = 0, indexCount = 0;
-    bool shrunk = false;  // Any of its polygons.
   };
 
   // `view` is the part of the plane that the screen shows.

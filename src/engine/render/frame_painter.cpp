@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
 #include "engine/base/log.h"
 #include "engine/render/graphic.h"
 #include "engine/render/polygon.h"
@@ -51,19 +54,23 @@ void FramePainter::DrawQuad(const Sprite* sprite, const std::array<Corner, 4>& c
   if (!bounds.Overlaps(visible) || mostAlpha * entry->alpha < kInvisible) return;
 
   Material material;
-  Sampling sampling;
+  std::array<float, 2> levels{0, 0};  // Of the page, for each of the quad's triangles.
   material.opaque = !additive && leastAlpha * entry->alpha >= 1 && IsLarge(bounds.Intersection(visible), view);
   if (sprite) {
     const PageCache::Page* page = pages.Use(sprite->page);
     if (!page) return;
     material.shader = entry->grey ? Material::Shader::GreySprite : Material::Shader::Sprite;
     material.texture = page->Texture();
-    sampling.shrunk = IsShrunk(quad, page->Size());
+    levels = {LevelOf(quad[0], quad[1], quad[2], page->Size()), LevelOf(quad[0], quad[2], quad[3], page->Size())};
     material.opaque = material.opaque && page->IsSolid(quad[0].uv, quad[2].uv) && page->IsSolid(quad[1].uv, quad[3].uv);
   }
   for (Corner& corner : quad) corner.color = Premultiplied(corner.color, additive, entry->grey && !sprite);
   if (material.opaque && HidesEverything(quad, bounds)) batcher.Restart();
-  Add(material, quad, bounds, sampling);
+  if (levels[0] == levels[1]) return Add(material, quad, bounds, {{levels[0], 0}});
+  for (const int second : {1, 2}) {  // Each triangle samples the level that its own size needs.
+    const Quad triangle{quad[0], quad[second], quad[second + 1], quad[second + 1]};
+    Add(material, triangle, BoundsOf(triangle), {{levels[second - 1], 0}});
+  }
 }
 
 void FramePainter::DrawGlyph(const Glyph& glyph, bool additive) {
@@ -95,12 +102,13 @@ Color FramePainter::Premultiplied(Color color, bool additive, bool grey) const {
   return (color * alpha).WithAlpha(additive ? 0 : alpha);
 }
 
-bool FramePainter::IsShrunk(const Quad& quad, Vec2 pageSize) const {
-  const auto isShrunkTowards = [&](const Corner& corner) {
-    const float texels = glm::length((corner.uv - quad[0].uv) * pageSize);
-    return texels > 2 * pixelsPerUnit * glm::distance(corner.position, quad[0].position);
-  };
-  return isShrunkTowards(quad[1]) || isShrunkTowards(quad[3]);
+float FramePainter::LevelOf(const Corner& a, const Corner& b, const Corner& c, Vec2 pageSize) const {
+  // The texels that one pixel across and one pixel up span, as OpenGL measures them to choose a level.
+  const glm::mat2 pixels((b.position - a.position) * pixelsPerUnit, (c.position - a.position) * pixelsPerUnit);
+  const glm::mat2 texels((b.uv - a.uv) * pageSize, (c.uv - a.uv) * pageSize);
+  if (glm::determinant(pixels) == 0) return 0;
+  const glm::mat2 perPixel = texels * glm::inverse(pixels);
+  return std::max(glm::length(perPixel[0]), glm::length(perPixel[1])) > 2 ? 1 : 0;
 }
 
 bool FramePainter::HidesEverything(const Quad& quad, const Rect& bounds) const {

@@ -32,7 +32,9 @@ class FramePainter final : public Painter {
 
   float PixelsAcross(const Affine& toCanvas) const;  // One unit of that space.
   Color Premultiplied(Color color, bool additive, bool grey) const;
-  bool IsShrunk(const Quad& quad, Vec2 pageSize) const;
+  // The level of the page that the triangle samples: 1, the half size, where it is drawn at less than half the page's
+  // size in either direction of the screen.
+  float LevelOf(const Corner& a, const Corner& b, const Corner& c, Vec2 pageSize) const;
   bool HidesEverything(const Quad& quad, const Rect& bounds) const;
   void Add(const Material& material, const Quad& quad, const Rect& bounds, Sampling sampling);
 

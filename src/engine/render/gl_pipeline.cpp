@@ -26,7 +26,6 @@ void main() {
   gl_Position = vec4((aPosition - view.xy) * view.zw, 0.0, 1.0);
 })";
 
-// The bias keeps the full-size picture until a sprite is drawn at half its size.
 constexpr const char* kFragmentPrelude = R"(#version 300 es
 precision highp float;
 uniform sampler2D page;
@@ -34,7 +33,7 @@ in vec2 uv;
 in vec2 ramp;
 in vec4 color;
 out vec4 pixel;
-vec4 Tinted() { return texture(page, uv, -0.5) * color; }
+vec4 Tinted() { return textureLod(page, uv, ramp.x) * color; }
 )";
 
 // By Material::Shader. Each does one thing, since without a GPU every operation is paid for at every pixel.
@@ -89,10 +88,6 @@ GlPipeline::GlPipeline() {
     programs[i].id = BuildProgram(kFragmentShaders[i]);
     programs[i].viewLocation = glGetUniformLocation(programs[i].id, "view");
   }
-  glGenSamplers(1, &fullSizeSampler);
-  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &vertexBuffer);
   glGenBuffers(1, &indexBuffer);
@@ -106,7 +101,6 @@ GlPipeline::GlPipeline() {
 
 GlPipeline::~GlPipeline() {
   for (const Program& program : programs) glDeleteProgram(program.id);
-  glDeleteSamplers(1, &fullSizeSampler);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteBuffers(1, &indexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
@@ -119,6 +113,7 @@ void GlPipeline::Draw(const Batcher& frame, const Rect& view, const Rect& viewpo
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindSampler(0, 0);  // The page's own filters; each polygon names its level.
 
   glBindVertexArray(vertexArray);
   Upload(GL_ARRAY_BUFFER, vertexBuffer, frame.Vertices());
@@ -128,7 +123,6 @@ void GlPipeline::Draw(const Batcher& frame, const Rect& view, const Rect& viewpo
     glUseProgram(program.id);
     glUniform4f(program.viewLocation, view.Centre().x, view.Centre().y, 2 / view.Size().x, 2 / view.Size().y);
     glBindTexture(GL_TEXTURE_2D, batch.material.texture);
-    glBindSampler(0, batch.shrunk ? 0 : fullSizeSampler);
     (batch.material.opaque ? glDisable : glEnable)(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    Offset(batch.firstIndex * sizeof(std::uint32_t)));

@@ -26,8 +26,6 @@ class GlPipeline {
 
   std::array<Program, 4> programs;  // By Material::Shader.
   unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-  unsigned fullSizeSampler =
-      0;  // Not having to choose between a page's sizes saves a quarter of the time without a GPU.
 };
 
 }  // namespace ember
