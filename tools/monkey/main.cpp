@@ -121,18 +121,9 @@ void ExpectNoDebt(Driver& game) {
   if (!game.IsRunning()) run.emplace(game.host);
   const std::string text = Prefs().GetString(DataManager::kSaveKey, "");
   if (text.empty()) return;
-  const GameSaveData record = ParseGameSaveData(text, DateTimeHelper::GetTimeNow(), DateTimeHelper::Zone());
-  const std::array<std::pair<std::string_view, int>, 6> balances{{{"zeni", record.zeni},
-                                                                  {"diamond", record.diamond},
-                                                                  {"ticket_spin", record.ticket_spin},
-                                                                  {"commonkey", record.commonkey},
-                                                                  {"epickey", record.epickey},
-                                                                  {"freeRevival", record.freeRevival}}};
-  for (const auto& [name, value] : balances)
-    if (value < 0) throw Failure{fmt::format("the saved {} is {}", name, value)};
-  for (std::size_t kind = 0; kind < record.stones.size(); ++kind)
-    if (record.stones[kind] < 0)
-      throw Failure{fmt::format("the saved stones of kind {} are {}", kind, record.stones[kind])};
+  GameSaveData record = ParseGameSaveData(text, DateTimeHelper::GetTimeNow(), DateTimeHelper::Zone());
+  for (const auto& [key, balance] : WalletMembers(record))
+    if (*balance < 0) throw Failure{fmt::format("the saved {} is {}", key, *balance)};
 }
 
 class Monkey {
