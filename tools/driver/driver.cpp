@@ -92,7 +92,8 @@ void Driver::Step(int frames) {
     host.time.unixMilliseconds += ++steps % 3 == 0 ? 16 : 17;  // Three steps are 50 ms.
     engine->Step();
     if (engine->IsOver()) engine.reset();
-    if (engine && Application::IsCovered()) AnswerOverlay();
+    // A phone that is put away answers nothing.
+    if (engine && Application::IsCovered() && !Application::IsPaused()) AnswerOverlay();
   }
 }
 
