@@ -15,6 +15,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -58,7 +59,8 @@ constexpr std::string_view kUsage =
     "  --seeds N       how many seeds to play (default 6)\n"
     "  --from-seed N   the first seed (default 1)\n"
     "  --events N      events for each seed (default 2500)\n"
-    "  --jobs N        how many seeds to play at once, each in a process of its own (default 1)\n"
+    "  --jobs N        how many seeds to play at once, each in a process of its own when more than one (default:\n"
+    "                  the cores, at most 6)\n"
     "  --screens       list the screens, dialogs and popups that were never seen, and those that no player can\n"
     "                  reach, with the reason\n";
 
@@ -469,7 +471,7 @@ int PlayMonkey(platform::CommandLine& line) {
   const int seeds = line.Number<int>("--seeds", 6);
   const auto first = line.Number<std::uint32_t>("--from-seed", 1);
   const int events = line.Number<int>("--events", 2500);
-  const int jobs = line.Number<int>("--jobs", 1);
+  const int jobs = line.Number<int>("--jobs", std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 6));
   const bool listScreens = line.Flag("--screens");
   line.Words(0, 0);
   if (seeds < 1 || events < 1 || jobs < 1)
