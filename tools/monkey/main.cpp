@@ -62,7 +62,9 @@ constexpr std::string_view kUsage =
     "  --jobs N        how many seeds to play at once, each in a process of its own when more than one (default:\n"
     "                  the cores, at most 6)\n"
     "  --screens       list the screens, dialogs and popups that were never seen, and those that no player can\n"
-    "                  reach, with the reason\n";
+    "                  reach, with the reason\n"
+    "  --outcomes DIR  play nothing, and report on the seeds that a run which was stopped finished, from the folder\n"
+    "                  of outcomes that it named (with that run's --events)\n";
 
 constexpr int kHomeEvery = 500;  // Events between two walks back to the main menu.
 
@@ -381,8 +383,23 @@ Outcome PlaySeed(std::uint32_t seed, int events) {
   return outcome;
 }
 
-// A seed played in a process of its own, which tells its outcome in a file: the failure or nothing, a line of its
-// own, and then one mark a line.
+// A seed played in a process of its own tells its outcome in a file: the failure or nothing, this line, and then one
+// mark a line.
+constexpr std::string_view kEndOfFailure = "--";
+
+// None when the file is not whole.
+std::optional<Outcome> ReadOutcome(const std::filesystem::path& file) {
+  Outcome outcome;
+  std::ifstream in(file);
+  std::string line, failure;
+  bool told = false;
+  while (std::getline(in, line) && !(told = line == kEndOfFailure)) failure += (failure.empty() ? "" : "\n") + line;
+  if (!told) return std::nullopt;
+  while (std::getline(in, line)) outcome.marks.insert(line);
+  if (!failure.empty()) outcome.failure = failure;
+  return outcome;
+}
+
 class SeedProcess {
  public:
   SeedProcess(std::uint32_t seed, int events, const std::filesystem::path& folder)
@@ -404,13 +421,8 @@ class SeedProcess {
 
   // After the process has ended with `status`.
   Outcome Ended(int status) const {
-    Outcome outcome;
-    std::ifstream in(file);
-    std::string line, failure;
-    bool told = false;
-    while (std::getline(in, line) && !(told = line == kEndOfFailure)) failure += (failure.empty() ? "" : "\n") + line;
-    while (std::getline(in, line)) outcome.marks.insert(line);
-    if (!failure.empty()) outcome.failure = failure;
+    std::optional<Outcome> told = ReadOutcome(file);
+    Outcome outcome = told.value_or(Outcome{});
     if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       const std::string how = WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status))
                                                   : fmt::format("exit status {}", WEXITSTATUS(status));
@@ -423,8 +435,6 @@ class SeedProcess {
   }
 
  private:
-  static constexpr std::string_view kEndOfFailure = "--";
-
   std::uint32_t seed;
   int events;
   std::filesystem::path file;
@@ -473,6 +483,7 @@ int PlayMonkey(platform::CommandLine& line) {
   const int events = line.Number<int>("--events", 2500);
   const int jobs = line.Number<int>("--jobs", std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 6));
   const bool listScreens = line.Flag("--screens");
+  const std::optional<std::string> stopped = line.Value("--outcomes");
   line.Words(0, 0);
   if (seeds < 1 || events < 1 || jobs < 1)
     throw std::invalid_argument("--seeds, --events and --jobs must be at least 1");
@@ -484,16 +495,23 @@ int PlayMonkey(platform::CommandLine& line) {
     std::fflush(stdout);
   });
 #endif
+  std::vector<Outcome> outcomes;
+  if (stopped) {
+    for (const auto& entry : std::filesystem::directory_iterator(*stopped))
+      if (std::optional<Outcome> outcome = ReadOutcome(entry.path())) outcomes.push_back(std::move(*outcome));
+  } else {
+    outcomes = PlaySeeds(first, seeds, events, std::min(jobs, seeds));
+  }
   std::set<std::string> marks;
   int failures = 0;
-  for (Outcome& outcome : PlaySeeds(first, seeds, events, std::min(jobs, seeds))) {
+  for (Outcome& outcome : outcomes) {
     failures += outcome.failure.has_value();
     marks.merge(outcome.marks);
   }
 
   const monkey::Survey survey = monkey::SurveyScreens(marks);
-  fmt::print("monkey_events: {}\nmonkey_screens: {}\nmonkey_screens_unseen: {}\n", static_cast<long>(seeds) * events,
-             survey.reachable, survey.unseen.size());
+  fmt::print("monkey_seeds: {}\nmonkey_events: {}\nmonkey_screens: {}\nmonkey_screens_unseen: {}\n", outcomes.size(),
+             static_cast<long>(outcomes.size()) * events, survey.reachable, survey.unseen.size());
   if (listScreens) {
     fmt::print("  {}\n", fmt::join(survey.unseen, " "));
     fmt::print("monkey_screens_out_of_reach: {}\n", survey.outOfReach.size());
