@@ -5,16 +5,12 @@
 #include "engine/scene/binder.h"
 #include "ui/dialog_manager.h"
 #include "ui/messages.h"
-#include "ui/view_manager.h"
 
 namespace ember {
 
 void View::Bind(Binder& fields) {
   fields.Children("objX2", objX2);
-  // A view that is leaving has gone back once already: a second tap on its button would go back a second step.
-  fields.Handler("OnBack", [this] {
-    if (!IsLeaving()) OnBack();
-  });
+  fields.Handler("OnBack", [this] { OnBack(); });
   fields.Handler("OnShowPacks", [this] { OnShowPacks(); });
   fields.Handler("OnShowGemPacks", [this] { OnShowGemPacks(); });
   fields.Handler("OnShowCoinPacks", [this] { OnShowCoinPacks(); });
@@ -24,10 +20,6 @@ void View::Bind(Binder& fields) {
 
 void View::Setup(const ViewParams&) {
   for (Node* badge : objX2) badge->SetActive(CurrentUser::main().x2SuperSaleSchedule.IsCounDown());
-}
-
-bool View::IsLeaving() const {
-  return ViewManager::CurrentView() == this && ViewManager::I().currentViewIndex != viewID;
 }
 
 bool View::BackKeyCloses(const BaseDialog& dialog) const { return !dialog.isSkipDevice; }

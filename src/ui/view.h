@@ -45,8 +45,6 @@ class View : public Component {
   void Bind(Binder& fields) override;
 
  private:
-  bool IsLeaving() const;  // Still shown, while the manager switches to another view.
-
   std::vector<Ref<Node>> objX2;
 };
 

@@ -108,7 +108,7 @@ TEST_F(Views, TheBackStackRemembersTheWayForward) {
   EXPECT_EQ(Current(), kMenu);
 }
 
-TEST_F(Views, ASecondTapOnTheBackButtonOfAViewThatIsLeavingGoesNowhere) {
+TEST_F(Views, ATapWhileOneViewGivesWayToAnotherReachesNeither) {
   GoTo(kA);
   GoTo(kB);
   TapAt({0, 0});
