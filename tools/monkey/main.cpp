@@ -298,7 +298,10 @@ class Monkey {
     game.Wait(1.5f);
     game.Tap(fmt::format("SelectMap({})", Pick(DataManager::I().MapCurrent + 1)));
     game.Until("SelectLevelView");
-    game.Tap(fmt::format("OnSelectLevel({})", Pick(kLevelsPerChapter)));
+    // Any level, or as often one of the chapter's bosses, whose wins ask for a rating.
+    static constexpr std::array kBosses{4, 9, kLevelsPerChapter - 1};
+    const int level = Chance(0.5f) ? kBosses[Pick(kBosses.size())] : Pick(kLevelsPerChapter);
+    game.Tap(fmt::format("OnSelectLevel({})", level));
     game.Until("BoosterDialog");
     game.Wait(1);
     game.Tap("btnPlay");
