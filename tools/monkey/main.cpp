@@ -461,6 +461,7 @@ std::vector<Outcome> PlaySeeds(std::uint32_t first, int seeds, int events, int j
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / fmt::format("ember-monkey-{}", getpid());
   std::filesystem::create_directories(folder);
+  fmt::print("outcomes of the seeds, until the end: {}\n", folder.string());
   std::map<pid_t, SeedProcess> running;
   for (std::uint32_t next = first; next < end || !running.empty();) {
     if (next < end && std::ssize(running) < jobs) {
