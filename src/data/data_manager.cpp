@@ -62,6 +62,8 @@ void DataManager::LoadGameData() {
   if (firstLaunch) return;
   const auto parse = [&](std::string_view text) { return ParseGameSaveData(text, now, DateTimeHelper::Zone()); };
   saveData = ReadStoredRecord(kSaveKey, parse).value_or(saveData);
+  for (const std::string& held : HoldBalancesAtZero(saveData))
+    LogWarning("The saved record read a balance below nothing, which is held at 0: {}", held);
 }
 
 void DataManager::SaveGameData() {

@@ -113,6 +113,25 @@ GameSaveData GameSaveData::New(DateTime now) {
   return data;
 }
 
+std::vector<std::pair<std::string, int*>> WalletMembers(GameSaveData& data) {
+  std::vector<std::pair<std::string, int*>> members{
+      {"freeRevival", &data.freeRevival}, {"commonkey", &data.commonkey}, {"epickey", &data.epickey},
+      {"ticket_spin", &data.ticket_spin}, {"zeni", &data.zeni},           {"diamond", &data.diamond}};
+  for (int kind = 0; kind < kStoneKinds; ++kind)
+    members.emplace_back(fmt::format("stone_{}", kind), &data.stones[kind]);
+  return members;
+}
+
+std::vector<std::string> HoldBalancesAtZero(GameSaveData& data) {
+  std::vector<std::string> held;
+  for (const auto& [key, balance] : WalletMembers(data)) {
+    if (*balance >= 0) continue;
+    held.push_back(fmt::format("{} {}", key, *balance));
+    *balance = 0;
+  }
+  return held;
+}
+
 std::string ToJson(const GameSaveData& data, std::chrono::minutes zone) {
   Json object;
   VisitMembers(data, MemberWriter{object, zone});

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/game_config.h"
 #include "data/date_time.h"
@@ -41,6 +43,13 @@ struct GameSaveData {
   int Week() const { return std::min(playedDay / 7, 3); }
   int DailyGiftDay() const { return Week() * 7 + playedDay % 7; }
 };
+
+// The balances of the wallet, under their keys in the stored text.
+std::vector<std::pair<std::string, int*>> WalletMembers(GameSaveData& data);
+
+// The game spends only what is there, so a balance below 0 comes from a damaged record: it is held at 0. Returns what
+// was held, as "key value".
+std::vector<std::string> HoldBalancesAtZero(GameSaveData& data);
 
 // `zone` is local time less universal time. A member that the text lacks keeps its value in a record made at `now`;
 // a text that is no such record throws a ContentError.

@@ -16,7 +16,16 @@ const ViewParams kNoParams;
 
 }  // namespace
 
-void ViewManager::Bind(Binder& fields) { fields.Sibling(view_Pool); }
+void ViewManager::Bind(Binder& fields) {
+  fields.Sibling(view_Pool);
+  fields.Child("switchShield", switchShield);
+}
+
+// A touch between two views, such as the second of a double tap on a button that switched, reaches neither of them.
+void ViewManager::Shield(bool on) {
+  switchShield->SetActive(on);
+  if (on) switchShield->BringToFront();
+}
 
 void ViewManager::OnFirstFrame() {
   Localization::I().onLanguageChanged.Subscribe(this, [this] {
@@ -82,6 +91,7 @@ void ViewManager::Switch(ViewIndex viewID, Params viewParams, Action action) {
   if (!Load(viewID)) return Recover(viewID, std::move(action));
 
   walk.Stop();
+  Shield(true);
   currentViewIndex = viewID;
   if (!stackView.empty() && stackView.back() == viewID) {
     stackView.pop_back();
@@ -105,6 +115,7 @@ void ViewManager::Recover(ViewIndex missing, Action action) {
   const bool stranded = currentViewIndex == ViewIndex::EmptyView && Scenes::I().Current() == SceneIndex::MainScene;
   if (stranded && missing != ViewIndex::MenuView) return Switch(ViewIndex::MenuView, nullptr, std::move(action));
 
+  if (!walk.IsRunning()) Shield(false);
   curtainDown = GlobalGUI::I().loadUIView->IsActive();  // Whoever lowered it counts on the new view to lift it.
   LiftCurtain();
   if (action) action();
@@ -132,6 +143,7 @@ Routine ViewManager::Walk(int serial, Params viewParams, Action action) {
   Guarded([&] { view->PreWalkIn(); });
   if (serial != switches) co_return;
   co_await RealSeconds(view->WalkIn());
+  Shield(false);
   LiftCurtain();
   Guarded([&] { view->WalkedIn(); });
   if (action) action();

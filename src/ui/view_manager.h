@@ -63,7 +63,10 @@ class ViewManager final : public SceneSingleton<ViewManager> {
   Routine Walk(int serial, Params viewParams, Action action);
   void LiftCurtain();
 
+  void Shield(bool on);
+
   Ref<View> currentView;
+  Ref<Node> switchShield;  // Takes the touches during a switch.
   TaskHandle walk;
   int switches = 0;
   std::vector<ViewIndex> stackView;

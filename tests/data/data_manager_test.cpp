@@ -139,6 +139,19 @@ TEST_F(SavedData, ADamagedRecordIsKeptAsideAndAloneStartsAnew) {
   }
 }
 
+TEST_F(SavedData, ABalanceBelowNothingIsHeldAtZeroAndTheRestIsKept) {
+  Quit();
+  SetPref("SAVE_GAME_DATA", R"({"zeni": -50, "diamond": 7, "stone_3": -2, "epickey": -1, "freeRevival": -3,
+                                "ticket_spin": 2, "playedDay": 4})");
+  Open();
+  EXPECT_THAT((std::array{Data().zeni(), Data().diamond(), Data().GetStone(3), Data().epickey(),
+                          Data().saveData.freeRevival, Data().ticket_spin()}),
+              ElementsAre(0, 7, 0, 0, 0, 2));
+  EXPECT_EQ(Data().saveData.playedDay, 4);
+  Data().AddZeni(10, "test");
+  EXPECT_EQ(Data().zeni(), 10);
+}
+
 TEST_F(SavedData, AnIndexOutOfRangeReadsAsItsDefault) {
   for (const int wrong : {-2, 15, INT_MAX}) {
     for (const char* key :

@@ -1,6 +1,7 @@
 #include "content/check.h"
 #include "data/data_manager.h"
 #include "engine/ui/button.h"
+#include "services/ads_manager.h"
 #include "support/game_test.h"
 #include "ui/view_manager.h"
 
@@ -87,6 +88,19 @@ TEST_F(WalkingHome, StaysInTheGameAndTurnsTheRewardCards) {
   Until("PopupShowReward");
   Home();
   ExpectHidden("PopupShowReward");
+}
+
+// While the phone is put away, an advert on screen neither counts down nor is watched: it waits for the player.
+TEST_F(WalkingHome, AnAdvertWaitsForAPhoneThatIsPutAway) {
+  BootToBareMenu();
+  std::vector<bool> watched;
+  AdsManager::Instance().ShowRewardBasedVideo("Casino", [&](bool done) { watched.push_back(done); });
+  Send({.kind = platform::InputEvent::Kind::Pause});
+  Step(10);
+  EXPECT_TRUE(IsShown("AdvertScreen"));
+  Send({.kind = platform::InputEvent::Kind::Resume});
+  Step();
+  EXPECT_THAT(watched, testing::ElementsAre(true));
 }
 
 using ContentCheck = GameTest;

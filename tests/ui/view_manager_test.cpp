@@ -36,8 +36,9 @@ class ProbeView final : public View {
 class Views : public GameTest {
  protected:
   Views() {
-    AddFile("templates/ui/View/ArcadeView.xml", "<ProbeView/>");
-    AddFile("templates/ui/View/VersusView.xml", "<ProbeView/>");
+    for (const char* view : {"ArcadeView", "VersusView"})
+      AddFile(fmt::format("templates/ui/View/{}.xml", view),
+              R"(<ProbeView><Button onClick="OnBack" size="100"/></ProbeView>)");
     BootToBareMenu();
     RunState<ComponentRegistry>().Add<ProbeView>("ProbeView");
   }
@@ -98,6 +99,19 @@ TEST_F(Views, TheBackStackRemembersTheWayForward) {
   ASSERT_THAT(ViewManager::BackStack(), IsEmpty());
   ViewManager::SwitchPrevious();
   EXPECT_EQ(Current(), kMenu);
+}
+
+TEST_F(Views, ATapWhileOneViewGivesWayToAnotherReachesNeither) {
+  GoTo(kA);
+  GoTo(kB);
+  TapAt({0, 0});
+  EXPECT_THAT(Heard(), ElementsAre("B.OnBack"));
+  ViewManager::SwitchPrevious();  // What a back action does.
+  TapAt({0, 0});
+  EXPECT_EQ(Current(), kA);
+  EXPECT_THAT(Heard(), testing::Not(testing::Contains("B.OnBack")));
+  TapAt({0, 0});
+  EXPECT_THAT(Heard(), ElementsAre("A.OnBack"));
 }
 
 TEST_F(Views, TheCurtainCoversASwitchAndLiftsWhetherOrNotTheViewLoads) {

@@ -95,7 +95,8 @@ void Driver::Step(int frames) {
     engine->Step();
     if (afterStep) afterStep();
     if (engine->IsOver()) engine.reset();
-    if (engine && Application::IsCovered()) AnswerOverlay();
+    // A phone that is put away answers nothing.
+    if (engine && Application::IsCovered() && !Application::IsPaused()) AnswerOverlay();
   }
 }
 

@@ -6,8 +6,6 @@
 namespace ember {
 
 void HelpView::OnBack() {
-  // A second tap while the view leaves would go back past the pause, to a fight whose time stands still.
-  if (ViewManager::I().currentViewIndex != viewID) return;
   PlaySound(MenuSoundIndex::BACK);
   ViewManager::SwitchPrevious();
 }
