@@ -39,7 +39,8 @@ constexpr int kMostTries = 10;       // A level that takes more is a fault of th
 constexpr double kLifeRefill = 180;  // Seconds of the device clock for one life.
 constexpr int kFightLives = 5;       // What an easy campaign fight costs.
 constexpr int kModeLives = 20;       // And a fight of the tournament or the arena.
-constexpr int kMostBrackets = 3, kTeam = 3;
+constexpr int kTeam = 3, kBoosters = 3;
+constexpr int kCalendarDays = 28;
 constexpr const char* kTournamentResults[] = {"OnX2", "OnX2Reward", "objNext", "objNOThank", "OnNoThank", "OnNext"};
 constexpr int kMostUpgradesAtOnce = 60;
 constexpr int kMostChestsAtOnce = 10, kMostCards = 40, kMostSpins = 6, kMostTalentsAtOnce = 10;
@@ -108,7 +109,7 @@ class Campaigner final {
         log.mostTries = std::max(log.mostTries, tries);
       }
       log.heroLevel = HeroRecord(PlayerHero()).getLevel() + 1;
-      log.gameDays = DataManager::I().saveData.playedDay;
+      log.gameDays = GameDays();
       PrintChapter(chapter, log);
     }
     if (improves) PlayOtherModes();
@@ -119,8 +120,9 @@ class Campaigner final {
 
  private:
   static int PlayerHero() { return Prefs().GetInt("player.current", 0); }
+  static int GameDays() { return DataManager::I().saveData.playedDay; }
 
-  // After the campaign, as far as it went: the tournament, and the arena's chapters in order.
+  // After the campaign, as far as it went: the tournament, the arena's chapters in order, and what the days bring.
   void PlayOtherModes() {
     if (everyLevel) {
       const int hero = PlayerHero();
@@ -129,13 +131,16 @@ class Campaigner final {
       for (const TalentDataNode& talent : DataManager::I().talentData.talents) fmt::print(" {}", talent.level);
       fmt::print("\n");
     }
-    for (int bracket = 0; bracket < kMostBrackets && !tournamentWon; ++bracket) tournamentWon = PlayTournament();
-    for (int chapter = 0; chapter < kChapters && UnlockedHeroes() >= kTeam; ++chapter) {
-      int tries = 1;
-      while (tries <= kMostTries && !PlayArena(chapter)) ++tries;
-      if (everyLevel) fmt::print("  arena {}: tries {}\n", chapter + 1, tries);
-      if (tries > kMostTries) break;
-      ++arenaChaptersWon;
+    // Then it comes back each day, for the calendar's four weeks at most: it takes what the day gives, plays one
+    // bracket of the tournament until one is won, and the arena's chapters in order, ten tries each a day.
+    const int heroes = static_cast<int>(Tables().configHeroData.records.size());
+    for (int day = 0; day < kCalendarDays; ++day) {
+      if (day > 0) WaitForNextDay();
+      if (!tournamentWon) tournamentWon = PlayTournament();
+      while (arenaChaptersWon < kChapters && UnlockedHeroes() >= kTeam && PlayArenaChapter(arenaChaptersWon))
+        ++arenaChaptersWon;
+      if (tournamentWon && arenaChaptersWon == kChapters && UnlockedHeroes() == heroes) break;
+      Improve();
     }
     if (roster) roster->Look(kChapters, 0);
     Report();
@@ -160,6 +165,7 @@ class Campaigner final {
       if (Driver::CanTap("OnCloseHelp")) game.Tap("OnCloseHelp");
       if (!Driver::CanTap("OnPlay")) break;  // Not open yet.
       game.Tap("OnPlay");
+      TakeBoostersByVideo();
       TapPastOffers("OnNext");
       game.Until("menuBtn");
       const int round = bracket.roundCurrent;
@@ -173,8 +179,8 @@ class Campaigner final {
       if (everyLevel) {
         const int now = bracket.roundCurrent;
         const char* outcome = now == round ? "not decided" : now == TournamentData::kLost ? "lost" : "won";
-        fmt::print("  tournament round {}: {} in {:.0f} s, hero_level {}\n", round + 1, outcome, seconds,
-                   HeroRecord(PlayerHero()).getLevel() + 1);
+        fmt::print("  tournament round {}: {} in {:.0f} s, hero_level {}, day {}\n", round + 1, outcome, seconds,
+                   HeroRecord(PlayerHero()).getLevel() + 1, GameDays());
       }
     }
     const bool won = bracket.roundCurrent == TournamentData::kWon;
@@ -186,6 +192,28 @@ class Campaigner final {
       game.Home();
     }
     return won;
+  }
+
+  // Returns whether the chapter was won within the day's tries.
+  bool PlayArenaChapter(int chapter) {
+    for (int tries = 1; tries <= kMostTries; ++tries) {
+      if (!PlayArena(chapter)) continue;
+      if (everyLevel) fmt::print("  arena {}: tries {}, day {}\n", chapter + 1, tries, GameDays());
+      return true;
+    }
+    if (everyLevel) fmt::print("  arena {}: not won in {} tries on day {}\n", chapter + 1, kMostTries, GameDays());
+    return false;
+  }
+
+  // A lost round ends the bracket, so before each one the player takes the three boosters that a video pays for.
+  void TakeBoostersByVideo() {
+    for (int booster = 0; booster < kBoosters; ++booster) {
+      const std::string buy = fmt::format("AdsBoost({})", booster);
+      if (!Driver::CanTap(buy)) continue;
+      game.Tap(buy);
+      game.Tap("OnVideo");
+      game.Until("BoosterDialog");
+    }
   }
 
   // One fight for the arena chapter that the screen suggests, with the three best heroes.
@@ -612,8 +640,8 @@ class Campaigner final {
   }
 
   void Report() const {
-    fmt::print("easy_levels_won: {}\ntournament_won: {}\narena_chapters_won: {}\n", easyLevelsWon,
-               tournamentWon ? 1 : 0, arenaChaptersWon);
+    fmt::print("easy_levels_won: {}\ntournament_won: {}\narena_chapters_won: {}\ngame_days: {}\n", easyLevelsWon,
+               tournamentWon ? 1 : 0, arenaChaptersWon, GameDays());
     game.ExpectNoErrors();
   }
 
