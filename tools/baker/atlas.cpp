@@ -9,6 +9,7 @@
 #include "baker/image.h"
 #include "baker/packing.h"
 #include "baker/page_file.h"
+#include "baker/pieces.h"
 #include "baker/process.h"
 #include "baker/sprite_source.h"
 
@@ -34,6 +35,7 @@ struct Cutout {
 
 Cutout CutOut(const Member& member) {
   Image image = Image::Load(member.picture);
+  if (member.sprite->opaque) image.MakeOpaque();
   const PixelRect area = member.sprite->trim ? image.VisibleArea() : PixelRect{0, 0, image.Width(), image.Height()};
   constexpr int kLargest = kMaxPageSide - 2 * kPadding;
   if (area.width > kLargest || area.height > kLargest) {
@@ -71,15 +73,16 @@ void BakeGroup(const Group& group, const fs::path& folder) {
   for (std::size_t number = 0; number < pages.size(); ++number) {
     const std::string pageName = fmt::format("{}_{}", group.name, number);
     Image page(pages[number].size.width, pages[number].size.height);
-    std::vector<PixelRect> areas;
+    std::vector<PageSprite> areas;
     for (const PackedPage::Slot& slot : pages[number].slots) {
       const SpriteSource& sprite = *group.members[slot.item].sprite;
       const Cutout& cutout = cutouts[slot.item];
       const int x = slot.x + kPadding, y = slot.y + kPadding;
       page.PasteExtruded(cutout.image, cutout.area, x, y, kPadding);
-      areas.push_back({slot.x, slot.y, sizes[slot.item].width, sizes[slot.item].height});
-      spriteLines += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", sprite.name, pageName, x, y, cutout.area.width,
-                                 cutout.area.height, QuadColumns(sprite, cutout), BoxColumns(sprite));
+      areas.push_back({{slot.x, slot.y, sizes[slot.item].width, sizes[slot.item].height}, sprite.opaque});
+      spriteLines += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", sprite.name, pageName, x, y, cutout.area.width,
+                                 cutout.area.height, QuadColumns(sprite, cutout), BoxColumns(sprite),
+                                 PiecesCell(VisiblePieces(cutout.image, cutout.area)));
     }
     SavePage(page, areas, folder / (pageName + ".png"));
     pageLines += fmt::format("{}\t{}\t{}\n", pageName, page.Width(), page.Height());
@@ -92,8 +95,8 @@ void BakeGroup(const Group& group, const fs::path& folder) {
 std::string Fingerprint(const Group& group) {
   std::string text = group.name;
   for (const auto& [sprite, picture] : group.members) {
-    text += fmt::format("\n{} {} {} {}", sprite->name, picture.parent_path().filename().string(), sprite->trim,
-                        BoxColumns(*sprite));
+    text += fmt::format("\n{} {} {} {} {}", sprite->name, picture.parent_path().filename().string(), sprite->trim,
+                        sprite->opaque, BoxColumns(*sprite));
   }
   return text;
 }
@@ -114,7 +117,7 @@ void BakeAtlases(const fs::path& source, const Cache& cache, Output& output) {
   const std::vector<Group> groups = Grouped(sprites, RenderSprites(sprites, cache));
   std::vector<fs::path> baked(groups.size());
   InParallel(groups.size(), [&](std::size_t i) {
-    baked[i] = cache.Get("atlas2", Fingerprint(groups[i]), [&](const fs::path& to) { BakeGroup(groups[i], to); });
+    baked[i] = cache.Get("atlas4", Fingerprint(groups[i]), [&](const fs::path& to) { BakeGroup(groups[i], to); });
   });
 
   std::string spriteLines, pageLines;

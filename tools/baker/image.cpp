@@ -55,6 +55,10 @@ PixelRect Image::VisibleArea() const {
   return {left, top, std::min(right + 2, width) - left, std::min(bottom + 2, height) - top};
 }
 
+void Image::MakeOpaque() {
+  for (Pixel& pixel : pixels) pixel.a = 255;
+}
+
 void Image::PasteExtruded(const Image& source, PixelRect area, int x, int y, int margin) {
   for (int row = -margin; row < area.height + margin; ++row) {
     const int sourceY = area.y + std::clamp(row, 0, area.height - 1);

@@ -32,6 +32,8 @@ class Image final {
   // What is visible plus one clear pixel all round, which filtering needs to fade the edge out. Never empty.
   PixelRect VisibleArea() const;
 
+  void MakeOpaque();
+
   // Copies `area` of `source` to (x, y), and repeats its edge pixels `margin` times outwards.
   void PasteExtruded(const Image& source, PixelRect area, int x, int y, int margin);
 

@@ -36,16 +36,27 @@ bool LooksWorse(const Image& exact, const Image& reduced, PixelRect area) {
   return spoilt > kToleratedShare * visible;
 }
 
+bool ChangesCoverage(const Image& exact, const Image& reduced, const PageSprite& sprite) {
+  const PixelRect& area = sprite.area;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      const int before = exact.At(x, y).a, after = reduced.At(x, y).a;
+      if ((before == 0 && after != 0) || (sprite.opaque && after != 255)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-void SavePage(const Image& page, const std::vector<PixelRect>& sprites, const fs::path& png) {
+void SavePage(const Image& page, const std::vector<PageSprite>& sprites, const fs::path& png) {
   page.Save(png, 1);
   Run({"pngquant", "--nofs", "--strip", "--force", "--output", png, png});
   Image reduced = Image::Load(png);
   bool restored = false;
-  for (const PixelRect& area : sprites) {
-    if (!LooksWorse(page, reduced, area)) continue;
-    reduced.PasteExtruded(page, area, area.x, area.y, 0);
+  for (const PageSprite& sprite : sprites) {
+    if (!ChangesCoverage(page, reduced, sprite) && !LooksWorse(page, reduced, sprite.area)) continue;
+    reduced.PasteExtruded(page, sprite.area, sprite.area.x, sprite.area.y, 0);
     restored = true;
   }
   if (restored) reduced.Save(png, 9);

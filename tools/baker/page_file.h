@@ -9,7 +9,14 @@
 
 namespace ember::baker {
 
-// `sprites` are the areas of the page, padding included, that are judged one by one.
-void SavePage(const Image& page, const std::vector<PixelRect>& sprites, const fs::path& png);
+struct PageSprite {
+  PixelRect area;       // Of the page, padding included.
+  bool opaque = false;  // Must stay without a see-through pixel.
+};
+
+// The sprites are judged one by one. One keeps its exact pixels where the reduction would show, or where it would make
+// a clear pixel visible or, on an opaque sprite, an opaque pixel see-through: what the game leaves undrawn or draws
+// without blending rests on those.
+void SavePage(const Image& page, const std::vector<PageSprite>& sprites, const fs::path& png);
 
 }  // namespace ember::baker

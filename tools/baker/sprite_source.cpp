@@ -31,6 +31,7 @@ SpriteSource ReadSprite(const SvgSheet& sheet, const Element& symbol) {
     throw BakeError("data-border is larger than the viewBox");
   }
   sprite.trim = Attribute(symbol, "data-border").empty() && Attribute(symbol, "data-tile") != "true";
+  sprite.opaque = Attribute(symbol, "data-opaque") == "true";
 
   const double scale = Numbers(symbol, "data-scale", Numbers(sheet.Root(), "data-scale", {kPixelsPerUnit}))[0];
   if (scale <= 0) throw BakeError("data-scale must be above zero");

@@ -24,6 +24,7 @@ struct SpriteSource {
   double pivotX = 0, pivotY = 0;
   Border border;
   bool trim = true;
+  bool opaque = false;  // Every pixel is made fully opaque, as the renderer of the sheets may leave some a shade short.
 };
 
 // Every sprite below `artFolder`, sorted by name. Throws on malformed SVG, a dangling reference or a repeated name.

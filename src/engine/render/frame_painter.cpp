@@ -49,22 +49,59 @@ void FramePainter::DrawQuad(const Sprite* sprite, const std::array<Corner, 4>& c
   Quad quad = corners;
   for (Corner& corner : quad) corner.position = entry->toCanvas.Point(corner.position);
   const Rect bounds = BoundsOf(quad);
-  const auto [leastAlpha, mostAlpha] =
-      std::minmax({quad[0].color.a, quad[1].color.a, quad[2].color.a, quad[3].color.a});
+  const float mostAlpha = std::max({quad[0].color.a, quad[1].color.a, quad[2].color.a, quad[3].color.a});
   if (!bounds.Overlaps(visible) || mostAlpha * entry->alpha < kInvisible) return;
+  // Before any piece is cut out, as the pixels between the corners mix premultiplied colours.
+  for (Corner& corner : quad) corner.color = Premultiplied(corner.color, additive, entry->grey && !sprite);
+  if (!sprite) return DrawPart(nullptr, quad, additive);
 
+  const PageCache::Page* page = pages.Use(sprite->page);
+  if (!page) return;
+  if (sprite->pieces.empty() || !DrawPieces(*sprite, *page, quad, additive)) DrawPart(page, quad, additive);
+}
+
+bool FramePainter::DrawPieces(const Sprite& sprite, const PageCache::Page& page, const Quad& quad, bool additive) {
+  // The quad shows a rectangle of the page, from its first corner to its third, which need not be the whole sprite. It
+  // must stand upright on the screen too: pieces of a turned one would meet along slanted edges, where a corner of one
+  // that lies on the side of another is rounded off it, and pixels along the seam would go undrawn.
+  const Vec2 from = quad[0].uv, to = quad[2].uv;
+  const auto isUpright = [](const Quad& corners, auto Corner::*part) {
+    const Vec2 first = corners[0].*part, third = corners[2].*part;
+    return corners[1].*part == Vec2{third.x, first.y} && corners[3].*part == Vec2{first.x, third.y};
+  };
+  if (!isUpright(quad, &Corner::uv) || !isUpright(quad, &Corner::position) || from.x == to.x || from.y == to.y)
+    return false;
+
+  const auto corner = [&](Vec2 at) {  // At fractions of the quad, from its first corner.
+    const auto mix = [&](auto Corner::*part) {
+      return Lerp(Lerp(quad[0].*part, quad[1].*part, at.x), Lerp(quad[3].*part, quad[2].*part, at.x), at.y);
+    };
+    return Corner{mix(&Corner::position), from + (to - from) * at, mix(&Corner::color)};
+  };
+  for (const Rect& piece : sprite.pieces) {
+    // The piece's corners as fractions of the quad, kept within it.
+    const Vec2 a = (sprite.uv.min + sprite.uv.Size() * piece.min - from) / (to - from);
+    const Vec2 b = (sprite.uv.min + sprite.uv.Size() * piece.max - from) / (to - from);
+    const Vec2 low = glm::clamp(glm::min(a, b), 0.f, 1.f), high = glm::clamp(glm::max(a, b), 0.f, 1.f);
+    if (low.x >= high.x || low.y >= high.y) continue;
+    const Quad part{corner(low), corner({high.x, low.y}), corner(high), corner({low.x, high.y})};
+    if (BoundsOf(part).Overlaps(visible)) DrawPart(&page, part, additive);
+  }
+  return true;
+}
+
+void FramePainter::DrawPart(const PageCache::Page* page, Quad quad, bool additive) {
+  const Rect bounds = BoundsOf(quad);
+  const float leastAlpha = std::min({quad[0].color.a, quad[1].color.a, quad[2].color.a, quad[3].color.a});
   Material material;
   std::array<float, 2> levels{0, 0};  // Of the page, for each of the quad's triangles.
-  material.opaque = !additive && leastAlpha * entry->alpha >= 1 && IsLarge(bounds.Intersection(visible), view);
-  if (sprite) {
-    const PageCache::Page* page = pages.Use(sprite->page);
-    if (!page) return;
+  material.opaque = !additive && leastAlpha >= 1 && IsLarge(bounds.Intersection(visible), view);
+  if (page) {
     material.shader = entry->grey ? Material::Shader::GreySprite : Material::Shader::Sprite;
     material.texture = page->Texture();
     levels = {LevelOf(quad[0], quad[1], quad[2], page->Size()), LevelOf(quad[0], quad[2], quad[3], page->Size())};
     material.opaque = material.opaque && page->IsSolid(quad[0].uv, quad[2].uv) && page->IsSolid(quad[1].uv, quad[3].uv);
   }
-  for (Corner& corner : quad) corner.color = Premultiplied(corner.color, additive, entry->grey && !sprite);
   if (material.opaque && HidesEverything(quad, bounds)) batcher.Restart();
   if (levels[0] == levels[1]) return Add(material, quad, bounds, {{levels[0], 0}});
   for (const int second : {1, 2}) {  // Each triangle samples the level that its own size needs.

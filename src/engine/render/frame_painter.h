@@ -30,6 +30,11 @@ class FramePainter final : public Painter {
  private:
   using Quad = std::array<Corner, 4>;
 
+  // Draws only the sprite's pieces that the quad shows; false, having drawn nothing, where the quad's corners do not
+  // show an upright rectangle of the page.
+  bool DrawPieces(const Sprite& sprite, const PageCache::Page& page, const Quad& quad, bool additive);
+  // A quad of canvas units with premultiplied colours, of plain colour where there is no page.
+  void DrawPart(const PageCache::Page* page, Quad quad, bool additive);
   float PixelsAcross(const Affine& toCanvas) const;  // One unit of that space.
   Color Premultiplied(Color color, bool additive, bool grey) const;
   // The level of the page that the triangle samples: 1, the half size, where it is drawn at less than half the page's

@@ -23,6 +23,8 @@ struct Sprite {
   Rect uv;           // Fractions of the page; min is the bottom left of the picture, so uv.min.y > uv.max.y.
   Rect quad;         // What is left after trimming, in units from the bottom left.
   Vec2 borderMin{0}, borderMax{0};  // Nine-slice margins: left and bottom, right and top.
+  // The parts of `quad` that hold all that can be seen, as fractions of it; when there are none, the whole of it.
+  std::vector<Rect> pieces;
 
   std::vector<Layer> layers;  // Back to front.
 };

@@ -1,5 +1,6 @@
 #include "engine/resources/resources.h"
 
+#include <array>
 #include <map>
 
 #include "engine/render/sprite.h"
@@ -13,27 +14,42 @@ namespace {
 
 using Sprites = std::map<std::string, Sprite, std::less<>>;
 
-// Calls `read` with each line's leading names and the numbers that follow them.
+// Calls `read` with each line's cells and the numbers of those after its leading names, up to `trailing` cells more.
 template <class Read>
-void ReadAtlasTable(const char* file, std::size_t nameCount, std::size_t numberCount, Read read) {
+void ReadAtlasTable(const char* file, std::size_t nameCount, std::size_t numberCount, std::size_t trailing, Read read) {
   const std::string table = Resources::I().ReadFile(file);
   std::vector<float> numbers(numberCount);
   for (std::string_view line : Split(table, '\n')) {
     if (line.empty()) continue;
     const auto cells = Split(line, '\t');
-    if (cells.size() != nameCount + numberCount) throw ContentError(fmt::format("{}: malformed line '{}'", file, line));
+    if (cells.size() != nameCount + numberCount + trailing)
+      throw ContentError(fmt::format("{}: malformed line '{}'", file, line));
     for (std::size_t i = 0; i < numberCount; ++i) Parse(cells[nameCount + i], numbers[i]);
     read(cells, numbers);
   }
 }
 
+// "left,bottom,right,top;..." as rectangles.
+std::vector<Rect> ParsePieces(std::string_view cell) {
+  std::vector<Rect> pieces;
+  if (cell.empty()) return pieces;
+  for (std::string_view piece : Split(cell, ';')) {
+    const auto sides = Split(piece, ',');
+    if (sides.size() != 4) throw ContentError(fmt::format("atlas/sprites.tsv: malformed piece '{}'", piece));
+    std::array<float, 4> value{};
+    for (std::size_t i = 0; i < 4; ++i) Parse(sides[i], value[i]);
+    pieces.push_back({{value[0], value[1]}, {value[2], value[3]}});
+  }
+  return pieces;
+}
+
 Sprites ReadAtlas() {
   std::map<std::string, Vec2> pageSizes;
-  ReadAtlasTable("atlas/pages.tsv", 1, 2, [&](const auto& names, const auto& n) {
+  ReadAtlasTable("atlas/pages.tsv", 1, 2, 0, [&](const auto& names, const auto& n) {
     pageSizes[std::string(names[0])] = {n[0], n[1]};
   });
   Sprites sprites;
-  ReadAtlasTable("atlas/sprites.tsv", 2, 16, [&](const auto& names, const auto& n) {
+  ReadAtlasTable("atlas/sprites.tsv", 2, 16, 1, [&](const auto& names, const auto& n) {
     Sprite& sprite = sprites[std::string(names[0])];
     sprite.name = names[0];
     sprite.page = names[1];
@@ -44,6 +60,7 @@ Sprites ReadAtlas() {
     sprite.pivot = {n[10], n[11]};
     sprite.borderMin = {n[12], n[13]};
     sprite.borderMax = {n[14], n[15]};
+    sprite.pieces = ParsePieces(names[18]);
   });
   return sprites;
 }

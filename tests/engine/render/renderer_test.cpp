@@ -15,6 +15,7 @@
 #include "engine/render/page_cache.h"
 #include "engine/render/painter.h"
 #include "engine/render/particles.h"
+#include "engine/resources/parse.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -102,6 +103,34 @@ TEST_F(Drawing, OnlyAnOpaqueFullScreenHidesWhatIsBeneath) {
     Draws(fmt::format(R"(<Text text="Beneath"/><Image stretch="both" mode="stretch" {}/>)", c.cover));
     EXPECT_EQ(Draw().LastFrame().drawCalls, c.drawCalls) << c.cover;
   }
+}
+
+// Tiled with an offset, in a gradient that fades, mirrored, cut by a clip or turned (which is drawn whole): the clear
+// parts that the pieces leave out are all that changes.
+TEST_F(Drawing, ASpriteDrawnByItsPiecesLooksAsItDoesWhole) {
+  constexpr std::string_view kNodes =
+      R"(<Image sprite="scenery/cloudbank" mode="tile" size="900 120" at="0 -200" tileScale="0.7 0.6" tileOffset="0.3 0"
+                tint="#8fe6cc/0.45" bottomTint="#1f7078" flipX="true"/>
+         <Node size="300 500" at="-300 100" clips="true">
+           <Image sprite="scenery/fir" mode="stretch" size="420 560" at="60 0" tint="#ff8080/0.8"/>
+         </Node>
+         <Image sprite="scenery/fir" at="0 150" rotation="20" tint="#80ff80/0.8"/>
+         <Image sprite="scenery/pine" at="300 100" scale="0.6"/>)";
+  Draws(kNodes);
+  const Picture byPieces = picture;
+  const float piecesArea = Draw().LastFrame().blendedLayers;
+
+  std::string table = *host.content.Read("atlas/sprites.tsv");
+  std::string whole;
+  for (std::string_view line : Split(table, '\n'))
+    if (!line.empty()) whole += fmt::format("{}\t\n", line.substr(0, line.rfind('\t')));
+  AddFile("atlas/sprites.tsv", whole);
+  Draws(kNodes);
+
+  int differing = 0;
+  for (std::size_t i = 0; i < picture.rgba.size(); ++i) differing += std::abs(picture.rgba[i] - byPieces.rgba[i]) > 2;
+  EXPECT_EQ(differing, 0);
+  EXPECT_LT(piecesArea, 0.8f * Draw().LastFrame().blendedLayers);
 }
 
 TEST_F(Drawing, ARestoredContextDrawsTheSameAndAnOverlayLiesOnTop) {

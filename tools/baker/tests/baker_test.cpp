@@ -12,6 +12,7 @@
 #include "baker/bake.h"
 #include "baker/image.h"
 #include "baker/packing.h"
+#include "baker/pieces.h"
 #include "baker/process.h"
 #include "baker/samples.h"
 
@@ -43,7 +44,7 @@ class Baker : public testing::Test {
     std::istringstream line(table.substr(table.find(name + '\t') + name.size()));
     BakedSprite sprite;
     line >> sprite.page >> sprite.area.x >> sprite.area.y >> sprite.area.width >> sprite.area.height;
-    for (double number = 0; line >> number;) sprite.units.push_back(number);
+    for (double number = 0; sprite.units.size() < 12 && line >> number;) sprite.units.push_back(number);
     return sprite;
   }
 
@@ -77,6 +78,46 @@ TEST_F(Baker, SpritesAreTrimmedAndMeasuredWithYUp) {
   EXPECT_EQ(panel.area.height, 60);
   EXPECT_EQ(panel.units, (std::vector<double>{0, 0, 20, 40, 20, 40, 10, 20, 1, 4, 3, 2}));
   EXPECT_EQ(PixelOf("kit/deep/panel", -2, -2).r, 255) << "the padding repeats the edge";
+}
+
+// A bar along the bottom and a dot at the top left: the pieces hold both with room to spare, and leave out the clear
+// top right. A picture that is all drawn needs none.
+TEST(Pieces, HoldAllThatShowsAndLeaveOutWhatIsClear) {
+  Image image(120, 70);
+  const auto paint = [&](int x0, int y0, int x1, int y1, std::uint8_t alpha) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) image.At(x, y).a = alpha;
+  };
+  paint(4, 44, 116, 66, 255);
+  paint(6, 6, 12, 12, 1);
+  const PixelRect area{2, 2, 116, 66};
+  const std::vector<Piece> pieces = VisiblePieces(image, area);
+  ASSERT_FALSE(pieces.empty());
+
+  const auto held = [&](double x, double y) {  // Pixel centres of the area, y down.
+    const double across = (x + 0.5) / area.width, up = 1 - (y + 0.5) / area.height;
+    return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
+      return piece.left <= across && across <= piece.right && piece.bottom <= up && up <= piece.top;
+    });
+  };
+  for (int y = 0; y < area.height; ++y)
+    for (int x = 0; x < area.width; ++x)
+      if (image.At(area.x + x, area.y + y).a > 0) ASSERT_TRUE(held(x, y)) << x << ", " << y;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 40; x < area.width; ++x) ASSERT_FALSE(held(x, y)) << x << ", " << y;
+
+  paint(0, 0, 120, 70, 255);
+  EXPECT_TRUE(VisiblePieces(image, area).empty());
+}
+
+TEST_F(Baker, AnOpaqueSpriteHasNoSeeThroughPixel) {
+  WriteFile(source / "art/kit/a.svg", Sheet(R"(
+      <symbol id="veil" viewBox="0 0 40 40" data-tile="true" data-opaque="true">
+        <rect width="40" height="40" fill="#777"/><circle cx="20" cy="20" r="13" fill="#fff" fill-opacity="0.5"/>
+      </symbol>)"));
+  BakeArtAndAudio();
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(PixelOf("kit/veil", x, y).a, 255) << x << ", " << y;
 }
 
 TEST_F(Baker, AnEditToASharedDefinitionReachesSpritesThatUseItIndirectly) {
