@@ -7,7 +7,7 @@ ember_library(native_platform ${EMBER_ENGINE_FLAGS} src/platform/native src/plat
 target_link_libraries(native_platform PUBLIC platform EGL sqlite3 curl)
 
 ember_library(desktop_host ${EMBER_ENGINE_FLAGS} src/platform/desktop src/platform/openal)
-target_link_libraries(desktop_host PUBLIC native_platform SDL2 openal)
+target_link_libraries(desktop_host PUBLIC native_platform SDL2 openal GLESv2)
 
 # Programs find the content beside themselves. The baker knows what is up to date, so it runs on every build.
 add_subdirectory(tools/baker)

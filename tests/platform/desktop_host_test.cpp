@@ -2,6 +2,7 @@
 // machine without a display.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ std::size_t Colours(const Picture& picture) {
   for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4)
     colours.insert(picture.rgba[i] | picture.rgba[i + 1] << 8 | picture.rgba[i + 2] << 16);
   return colours.size();
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 class Desktop : public testing::Test {
@@ -88,6 +96,24 @@ TEST_F(Desktop, BootsInAWindowThatFollowsItsSizeAndKeepsWhatItStoredWhenClosed) 
   DesktopHost again(setup);
   EXPECT_TRUE(again.Store().Load().contains("language")) << "the first launch's choice of language was not kept";
 }
+
+// The offscreen driver's surface is never shown, and its swap would not even hand the frame to the driver, which then
+// gathers frame after frame of commands. The allocator's quarantine under the sanitizers grows regardless.
+#if !(defined(__has_feature) && __has_feature(address_sanitizer))
+TEST_F(Desktop, PresentedFramesDoNotPileUpInTheDriver) {
+  DesktopHost host(setup);
+  GameLoop game(host);
+  double now = 0;
+  const auto present = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+      if (game.Frame(now += Time::kStep)) host.GetWindow().Present();
+  };
+  present(30);  // Its pages are loaded, and the boot screen stays another two seconds.
+  const double before = ResidentMegabytes();
+  present(120);
+  EXPECT_LT(ResidentMegabytes() - before, 4);
+}
+#endif
 
 }  // namespace
 }  // namespace ember::platform

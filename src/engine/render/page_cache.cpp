@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::size_t kBytesBeforeLoading = std::size_t{32} << 20;
 constexpr std::int64_t kFramesSoon = 600, kFramesKept = 3600;
+// Longer than a screen takes to walk out and the next to walk in, in which the pages of both may go undrawn.
+constexpr std::int64_t kFramesIdle = 120;
 
 // The GNU allocator would sit on the tens of megabytes that decoding a page passes through.
 void ReturnFreedMemory() {
@@ -85,7 +88,9 @@ void PageCache::Load(const std::string& name, Page& page) {
   ReturnFreedMemory();
   const std::string path = "atlas/" + name + ".png";
   try {
-    page.Take(Picture::FromPng(Resources::I().ReadFile(path)));
+    Picture picture = Picture::FromPng(Resources::I().ReadFile(path));
+    ReturnFreedMemory();  // The file and the decoder's own copies, before the texture takes as much again.
+    page.Take(std::move(picture));
   } catch (const std::exception& error) {
     page.broken = true;
     LogError("{}: {}", path, error.what());
@@ -97,7 +102,7 @@ void PageCache::MakeRoom() {
   while (Bytes() > kBytesBeforeLoading) {
     Page* oldest = nullptr;
     for (auto& [name, page] : pages) {
-      const bool idle = page.texture && frame - page.lastUsed > (page.missed ? kFramesSoon : 1);
+      const bool idle = page.texture && frame - page.lastUsed > (page.missed ? kFramesSoon : kFramesIdle);
       if (idle && (!oldest || page.lastUsed < oldest->lastUsed)) oldest = &page;
     }
     if (!oldest) return;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <fmt/core.h>
 
@@ -13,6 +14,7 @@ using Kind = InputEvent::Kind;
 
 constexpr const char* kTitle = "Emberfist";
 constexpr ScreenSize kSmallest{320, 180};
+constexpr GLuint64 kLongestWait = 1'000'000'000;  // Nanoseconds.
 
 // Letters and digits go by their place, so that the keys for moving lie together on every layout.
 std::optional<Key> KeyOf(SDL_Scancode code) {
@@ -80,6 +82,7 @@ Window::Window(ScreenSize size, bool fullscreen) {
 }
 
 Window::~Window() {
+  glDeleteSync(static_cast<GLsync>(lastFrame));
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();
@@ -97,7 +100,19 @@ std::optional<InputEvent> Window::PollEvent() {
   return std::nullopt;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window); }
+// A window's swap waits for the driver to finish the frame before it shows it, but the swap of a surface that is never
+// shown (the offscreen driver's) does not even flush, and a software driver then gathers frame after frame of commands
+// in its memory. So the frame goes to the driver here, and no more than one more is drawn before it is done.
+void Window::Present() {
+  const auto drawn = static_cast<GLsync>(lastFrame);
+  lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (drawn) {
+    glClientWaitSync(drawn, 0, kLongestWait);
+    glDeleteSync(drawn);
+  }
+  SDL_GL_SwapWindow(window);
+}
 
 std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
   switch (event.type) {

@@ -26,6 +26,7 @@ class Window final {
   ScreenSize Pixels() const;
   std::optional<InputEvent> PollEvent();
   bool IsMinimised() const { return minimised; }
+  // Shows the frame drawn, once the one before it is finished.
   void Present();
 
  private:
@@ -36,6 +37,7 @@ class Window final {
 
   SDL_Window* window = nullptr;
   void* context = nullptr;
+  void* lastFrame = nullptr;  // The fence after the frame last presented.
   bool minimised = false;
 };
 

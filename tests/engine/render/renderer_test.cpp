@@ -149,7 +149,7 @@ TEST_F(Drawing, ARestoredContextDrawsTheSameAndAnOverlayLiesOnTop) {
   EXPECT_THAT(At({0, 0}), Is(kRed));
 }
 
-TEST_F(Drawing, IdlePagesMakeRoomButTwoThatTakeTurnsBothStay) {
+TEST_F(Drawing, IdlePagesMakeRoomButNotForAMomentAndTwoThatTakeTurnsBothStay) {
   const std::string png = testing::TempDir() + "page_" + std::to_string(getpid()) + ".png";
   Picture{2048, 1024, std::vector<std::uint8_t>(std::size_t{8} << 20)}.SavePng(png);
   std::ostringstream bytes;
@@ -158,19 +158,25 @@ TEST_F(Drawing, IdlePagesMakeRoomButTwoThatTakeTurnsBothStay) {
   for (const char* name : {"a", "b", "c", "d", "e"}) AddFile(fmt::format("atlas/{}.png", name), bytes.str());
   Draws("");
 
-  PageCache pages;
-  const auto countAfterShowing = [&](const char* passing) {
-    for (int frame = 0; frame < 3; ++frame) {
+  constexpr int kMoment = 20, kAWhile = 3 * 60;  // Frames: a screen walking out and in; long past that.
+  const auto countAfterShowing = [](PageCache& pages, const char* passing, int idleFrames) {
+    for (int frame = 0; frame < idleFrames; ++frame) {
       for (const char* steady : {"a", "b", "c"}) pages.Use(steady);
       if (frame == 0) pages.Use(passing);
       pages.EndFrame();
     }
     return pages.Count();
   };
-  EXPECT_EQ(countAfterShowing("d"), 4);
-  EXPECT_EQ(countAfterShowing("e"), 4);
-  EXPECT_EQ(countAfterShowing("d"), 4);
-  EXPECT_EQ(countAfterShowing("e"), 5);
+  {
+    PageCache pages;
+    EXPECT_EQ(countAfterShowing(pages, "d", kMoment), 4);
+    EXPECT_EQ(countAfterShowing(pages, "e", kMoment), 5) << "a page went that was about to be drawn again";
+  }
+  PageCache pages;
+  EXPECT_EQ(countAfterShowing(pages, "d", kAWhile), 4);
+  EXPECT_EQ(countAfterShowing(pages, "e", kAWhile), 4);
+  EXPECT_EQ(countAfterShowing(pages, "d", kAWhile), 4);
+  EXPECT_EQ(countAfterShowing(pages, "e", kAWhile), 5);
   for (int frame = 0; frame < 2 * 60 * 60; ++frame) pages.EndFrame();
   EXPECT_EQ(pages.Count(), 0);
 
