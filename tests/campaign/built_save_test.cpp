@@ -7,7 +7,7 @@
 #include "data/data_manager.h"
 #include "support/game_test.h"
 
-namespace ember {
+namespace ember::campaign {
 namespace {
 
 class BuiltSave : public GameTest {};
@@ -42,4 +42,4 @@ TEST_F(BuiltSave, HoldsEveryHeroAtItsTopAndOpensEachHardLastBoss) {
 }
 
 }  // namespace
-}  // namespace ember
+}  // namespace ember::campaign

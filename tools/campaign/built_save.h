@@ -2,8 +2,10 @@
 #pragma once
 
 namespace ember {
-
 class Driver;
+}
+
+namespace ember::campaign {
 
 // Stores, on a device whose game is not running, what the game itself would have stored for a player who has won every
 // easy level and every hard level but each chapter's last, and has built every hero to the end: unlocked, at its last
@@ -14,4 +16,4 @@ void StoreBuiltSave(Driver& game, int fighter);
 // it, waiting for lives first. A revive is not taken. Returns to the main menu and returns whether the level was won.
 bool PlayCampaignLevel(Driver& game, int dif, int chapter, int level);
 
-}  // namespace ember
+}  // namespace ember::campaign

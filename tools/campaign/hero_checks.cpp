@@ -10,7 +10,7 @@
 #include "driver/driver.h"
 #include "fight/data/character_info.h"
 
-namespace ember {
+namespace ember::campaign {
 namespace {
 
 constexpr int kEasy = 0, kHard = 1;
@@ -135,4 +135,4 @@ bool CheckHeroes(const HeroChecks& checks) {
   return CheckEveryHero(checks) && neverImproved && built;
 }
 
-}  // namespace ember
+}  // namespace ember::campaign
