@@ -13,7 +13,7 @@ namespace {
 class BuiltSave : public GameTest {};
 
 TEST_F(BuiltSave, HoldsEveryHeroAtItsTopAndOpensEachHardLastBoss) {
-  constexpr int kFighter = 3, kLastLevel = kLevelsPerChapter - 1;
+  constexpr int kFighter = 3;
   StoreBuiltSave(*this, kFighter);
   Launch();
   Home();

@@ -16,8 +16,6 @@
 namespace ember::campaign {
 namespace {
 
-constexpr int kEasy = 0, kHard = 1;
-constexpr int kLastLevel = kLevelsPerChapter - 1;
 constexpr int kFullLives = 100;
 constexpr int kPlayedDays = 60;
 

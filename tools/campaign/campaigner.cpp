@@ -17,6 +17,7 @@
 namespace ember::campaign {
 namespace {
 
+constexpr int kMostTries = 10;  // A level that takes more is a fault of the balance.
 constexpr int kCalendarDays = 28;
 constexpr int kTriesBeforeADayOff = 2;
 

@@ -15,8 +15,6 @@ namespace ember::campaign {
 
 class RosterLog;
 
-constexpr int kMostTries = 10;  // A level that takes more is a fault of the balance.
-
 class Campaigner final {
  public:
   // Without `improves` the player never levels, evolves or teaches its heroes, and stops where it is stuck. `roster`,

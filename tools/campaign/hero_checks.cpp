@@ -13,8 +13,6 @@
 namespace ember::campaign {
 namespace {
 
-constexpr int kEasy = 0, kHard = 1;
-constexpr int kLastLevel = kLevelsPerChapter - 1;
 constexpr int kNeverImprovedChapters = 3;
 constexpr int kMostTries = 3;  // A check asks whether a fight can be won, not whether it is won first.
 
