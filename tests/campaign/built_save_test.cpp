@@ -7,13 +7,13 @@
 #include "data/data_manager.h"
 #include "support/game_test.h"
 
-namespace ember {
+namespace ember::campaign {
 namespace {
 
 class BuiltSave : public GameTest {};
 
 TEST_F(BuiltSave, HoldsEveryHeroAtItsTopAndOpensEachHardLastBoss) {
-  constexpr int kFighter = 3, kLastLevel = kLevelsPerChapter - 1;
+  constexpr int kFighter = 3;
   StoreBuiltSave(*this, kFighter);
   Launch();
   Home();
@@ -42,4 +42,4 @@ TEST_F(BuiltSave, HoldsEveryHeroAtItsTopAndOpensEachHardLastBoss) {
 }
 
 }  // namespace
-}  // namespace ember
+}  // namespace ember::campaign

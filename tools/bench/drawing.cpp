@@ -90,7 +90,7 @@ class FrameTimer {
 
   // Textured and half transparent, as most of a frame's layers are.
   static Renderer::Overlay Layers() {
-    Picture texture{64, 64, std::vector<std::uint8_t>(64 * 64 * 4)};
+    Picture texture{64, 64, std::vector<std::uint8_t>(std::size_t{64} * 64 * 4)};
     for (std::size_t i = 0; i < texture.rgba.size(); ++i) texture.rgba[i] = i % 4 == 3 ? 128 : (i * 7) % 128;
     return {std::move(texture), [](Painter& painter, const Sprite& page) {
               const Rect screen = Rect::Around(Vec2{0}, Screen::CanvasSize());

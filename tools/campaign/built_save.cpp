@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "campaign/fights.h"
 #include "campaign/touches.h"
 #include "core/game_config.h"
 #include "data/config_data_manager.h"
@@ -12,13 +13,10 @@
 #include "driver/reference_player.h"
 #include "engine/resources/preferences.h"
 
-namespace ember {
+namespace ember::campaign {
 namespace {
 
-constexpr int kEasy = 0, kHard = 1;
-constexpr int kLastLevel = kLevelsPerChapter - 1;
 constexpr int kFullLives = 100;
-constexpr double kLifeRefill = 180;  // Seconds of the device clock for one life.
 constexpr int kPlayedDays = 60;
 
 void BuildHeroes() {
@@ -58,11 +56,6 @@ void StoreProgress() {
   Prefs().SetInt("firt.tournament", 1);
 }
 
-void WaitForLives(Driver& game, int cost) {
-  const int lives = Prefs().GetInt("life", 0);
-  if (lives < cost) game.Clock(kLifeRefill * (cost - lives) + 1);
-}
-
 }  // namespace
 
 void StoreBuiltSave(Driver& game, int fighter) {
@@ -84,17 +77,11 @@ void StoreBuiltSave(Driver& game, int fighter) {
 }
 
 bool PlayCampaignLevel(Driver& game, int dif, int chapter, int level) {
-  constexpr int kLivesPerDifficulty = 2, kCampaignLives = 5;
   WaitForLives(game, kCampaignLives + kLivesPerDifficulty * dif);
-  TapPastOffers(game, "OnStartGame");
-  game.Until("SelectMapView");
-  TapPastOffers(game, fmt::format("OnSelectDif({})", dif));
-  TapPastOffers(game, fmt::format("SelectMap({})", chapter));
-  TapPastOffers(game, fmt::format("OnSelectLevel({})", level));
-  TapPastOffers(game, "btnPlay");
+  OpenLevel(game, chapter, level, dif);
   ReferencePlayer(game).Fight();
   game.Home();
   return DataManager::I().GetCompletedLevel(level, dif, chapter);
 }
 
-}  // namespace ember
+}  // namespace ember::campaign

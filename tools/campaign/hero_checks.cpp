@@ -10,11 +10,9 @@
 #include "driver/driver.h"
 #include "fight/data/character_info.h"
 
-namespace ember {
+namespace ember::campaign {
 namespace {
 
-constexpr int kEasy = 0, kHard = 1;
-constexpr int kLastLevel = kLevelsPerChapter - 1;
 constexpr int kNeverImprovedChapters = 3;
 constexpr int kMostTries = 3;  // A check asks whether a fight can be won, not whether it is won first.
 
@@ -135,4 +133,4 @@ bool CheckHeroes(const HeroChecks& checks) {
   return CheckEveryHero(checks) && neverImproved && built;
 }
 
-}  // namespace ember
+}  // namespace ember::campaign

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace ember {
+namespace ember::campaign {
 
 // Which heroes the free player of the campaign has, and how and when each came.
 class RosterLog {
@@ -41,4 +41,4 @@ struct HeroChecks {
 // Returns whether every check held.
 bool CheckHeroes(const HeroChecks& checks);
 
-}  // namespace ember
+}  // namespace ember::campaign

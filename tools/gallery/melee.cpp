@@ -14,6 +14,15 @@ Sparring FaceOff(Gallery& game, float distance) {
 
 void FoeAttacks() { Sparring::Foe().aiControl->ForceChangeTask(TaskIndex::WantToAtk); }
 
+// A press while the charge is held: block makes it a counter, attack a strong attack. `meanwhile` runs just before it.
+void HitWhileCharging(Gallery& game, Sparring& fight, Control control, void (*meanwhile)() = nullptr) {
+  fight.KeyDown(Control::Charge);
+  game.Wait(0.4f);
+  if (meanwhile) meanwhile();
+  fight.Hit(control);
+  fight.KeyUp(Control::Charge);
+}
+
 }  // namespace
 
 GALLERY(MeleeCombo) {
@@ -31,20 +40,13 @@ GALLERY(MeleeBlock) {
 
 GALLERY(MeleeCounter) {
   Sparring fight = FaceOff(game, 58);
-  fight.KeyDown(Control::Charge);
-  game.Wait(0.4f);
-  FoeAttacks();
-  fight.Hit(Control::Block);
-  fight.KeyUp(Control::Charge);
+  HitWhileCharging(game, fight, Control::Block, FoeAttacks);
   Strip(game, 3);
 }
 
 GALLERY(MeleeStrongAttack) {
   Sparring fight = FaceOff(game, 130);
-  fight.KeyDown(Control::Charge);
-  game.Wait(0.4f);
-  fight.Hit(Control::Attack);
-  fight.KeyUp(Control::Charge);
+  HitWhileCharging(game, fight, Control::Attack);
   Strip(game, 4);
 }
 

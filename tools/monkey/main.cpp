@@ -334,7 +334,7 @@ class Monkey {
     game.Send({.kind = Kind::Pause});
     game.Step(1 + Pick(30));
     if (!game.IsRunning()) return;
-    if (Chance(0.5f)) game.host.time.unixMilliseconds += whim.Range(1, 600) * 1000;
+    if (Chance(0.5f)) game.host.time.unixMilliseconds += std::int64_t{whim.Range(1, 600)} * 1000;
     game.Send({.kind = Kind::Resume});
     game.Send({.kind = Kind::FocusGained});
     game.Step();
