@@ -23,8 +23,10 @@
 #if defined(__has_feature) && __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 using DriverAllocations = __lsan::ScopedDisabler;
+constexpr bool kAddressSanitizer = true;
 #else
 struct DriverAllocations {};
+constexpr bool kAddressSanitizer = false;
 #endif
 
 namespace ember::platform {
@@ -98,9 +100,9 @@ TEST_F(Desktop, BootsInAWindowThatFollowsItsSizeAndKeepsWhatItStoredWhenClosed) 
 }
 
 // The offscreen driver's surface is never shown, and its swap would not even hand the frame to the driver, which then
-// gathers frame after frame of commands. The allocator's quarantine under the sanitizers grows regardless.
-#if !(defined(__has_feature) && __has_feature(address_sanitizer))
+// gathers frame after frame of commands.
 TEST_F(Desktop, PresentedFramesDoNotPileUpInTheDriver) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the allocator's quarantine grows regardless";
   DesktopHost host(setup);
   GameLoop game(host);
   double now = 0;
@@ -113,7 +115,6 @@ TEST_F(Desktop, PresentedFramesDoNotPileUpInTheDriver) {
   present(120);
   EXPECT_LT(ResidentMegabytes() - before, 4);
 }
-#endif
 
 }  // namespace
 }  // namespace ember::platform
