@@ -17,12 +17,15 @@ namespace {
 constexpr float kInvisible = 1.f / 512;
 // The share of the view from which drawing a quad without blending is worth a draw call of its own.
 constexpr float kLargeQuad = 0.05f;
+// The share of the view that a sprite's pieces must leave undrawn, or it is drawn whole: each corner costs the software
+// rasteriser work in every tile that its triangles touch, and on the thread that feeds the others.
+constexpr float kPiecesWorthIt = 0.01f;
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
 
-bool IsLarge(const Rect& area, const Rect& view) {
+bool IsLarge(const Rect& area, const Rect& view, float least = kLargeQuad) {
   const Vec2 share = area.Size() / view.Size();
-  return share.x * share.y >= kLargeQuad;
+  return share.x * share.y >= least;
 }
 
 }  // namespace
@@ -57,7 +60,9 @@ void FramePainter::DrawQuad(const Sprite* sprite, const std::array<Corner, 4>& c
 
   const PageCache::Page* page = pages.Use(sprite->page);
   if (!page) return;
-  if (sprite->pieces.empty() || !DrawPieces(*sprite, *page, quad, additive)) DrawPart(page, quad, additive);
+  const bool worthIt = !sprite->pieces.empty() &&
+                       IsLarge(bounds.Intersection(visible), view, kPiecesWorthIt / (1 - sprite->piecesShare));
+  if (!worthIt || !DrawPieces(*sprite, *page, quad, additive)) DrawPart(page, quad, additive);
 }
 
 bool FramePainter::DrawPieces(const Sprite& sprite, const PageCache::Page& page, const Quad& quad, bool additive) {

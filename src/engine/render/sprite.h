@@ -25,6 +25,7 @@ struct Sprite {
   Vec2 borderMin{0}, borderMax{0};  // Nine-slice margins: left and bottom, right and top.
   // The parts of `quad` that hold all that can be seen, as fractions of it; when there are none, the whole of it.
   std::vector<Rect> pieces;
+  float piecesShare = 1;  // Of `quad`, that the pieces cover.
 
   std::vector<Layer> layers;  // Back to front.
 };

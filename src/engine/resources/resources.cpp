@@ -61,6 +61,8 @@ Sprites ReadAtlas() {
     sprite.borderMin = {n[12], n[13]};
     sprite.borderMax = {n[14], n[15]};
     sprite.pieces = ParsePieces(names[18]);
+    if (!sprite.pieces.empty()) sprite.piecesShare = 0;
+    for (const Rect& piece : sprite.pieces) sprite.piecesShare += piece.Size().x * piece.Size().y;
   });
   return sprites;
 }

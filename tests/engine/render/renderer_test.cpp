@@ -106,16 +106,16 @@ TEST_F(Drawing, OnlyAnOpaqueFullScreenHidesWhatIsBeneath) {
 }
 
 // Tiled with an offset, in a gradient that fades, mirrored, cut by a clip or turned (which is drawn whole): the clear
-// parts that the pieces leave out are all that changes.
+// parts that the pieces leave out are all that changes. The sprites are large enough for their pieces to be worth it.
 TEST_F(Drawing, ASpriteDrawnByItsPiecesLooksAsItDoesWhole) {
   constexpr std::string_view kNodes =
-      R"(<Image sprite="scenery/cloudbank" mode="tile" size="900 120" at="0 -200" tileScale="0.7 0.6" tileOffset="0.3 0"
+      R"(<Image sprite="scenery/cloudbank" mode="tile" size="1200 150" at="0 -200" tileScale="1.4 1.5" tileOffset="0.3 0"
                 tint="#8fe6cc/0.45" bottomTint="#1f7078" flipX="true"/>
          <Node size="300 500" at="-300 100" clips="true">
            <Image sprite="scenery/fir" mode="stretch" size="420 560" at="60 0" tint="#ff8080/0.8"/>
          </Node>
          <Image sprite="scenery/fir" at="0 150" rotation="20" tint="#80ff80/0.8"/>
-         <Image sprite="scenery/pine" at="300 100" scale="0.6"/>)";
+         <Image sprite="scenery/pine" at="300 100" scale="1.2"/>)";
   Draws(kNodes);
   const Picture byPieces = picture;
   const float piecesArea = Draw().LastFrame().blendedLayers;
