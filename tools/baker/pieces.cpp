@@ -60,7 +60,8 @@ std::size_t PieceCount(const std::vector<Band>& bands) {
 // Counts the pixels of `area` that are not fully clear, in any rectangle of it.
 class Coverage {
  public:
-  Coverage(const Image& image, PixelRect area) : width(area.width), sums((area.width + 1) * (area.height + 1)) {
+  Coverage(const Image& image, PixelRect area)
+      : width(area.width), sums(static_cast<std::size_t>(area.width + 1) * (area.height + 1)) {
     for (int y = 0; y < area.height; ++y)
       for (int x = 0; x < area.width; ++x)
         At(x + 1, y + 1) = (image.At(area.x + x, area.y + y).a > 0 ? 1 : 0) + At(x, y + 1) + At(x + 1, y) - At(x, y);
