@@ -4,11 +4,8 @@
 #include <exception>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/resources/resources.h"
 
 namespace ember {
@@ -18,13 +15,6 @@ constexpr std::size_t kBytesBeforeLoading = std::size_t{32} << 20;
 constexpr std::int64_t kFramesSoon = 600, kFramesKept = 3600;
 // Longer than a screen takes to walk out and the next to walk in, in which the pages of both may go undrawn.
 constexpr std::int64_t kFramesIdle = 120;
-
-// The GNU allocator would sit on the tens of megabytes that decoding a page passes through.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 
+#include "engine/base/memory.h"
 #include "engine/base/time.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/template.h"
@@ -44,6 +45,7 @@ std::unique_ptr<Node> Scenes::Build(int index) const {
 void Scenes::Enter(int index, std::unique_ptr<Node> built) {
   progress = 1;
   scene->DestroyNow();
+  replaced = true;
   scene = built.get();
   current = index;
   loadedAt = Time::Now();
@@ -73,7 +75,10 @@ void Scenes::DestroyDoomed() {
   doomed.clear();
 }
 
-void Scenes::FreeDestroyed() { const auto freed = std::exchange(graveyard, {}); }
+void Scenes::FreeDestroyed() {
+  { const auto freed = std::exchange(graveyard, {}); }
+  if (std::exchange(replaced, false)) ReturnFreedMemory();
+}
 
 // The scene goes first: its hooks may still need the kept managers.
 void Scenes::Unload() {

@@ -71,6 +71,7 @@ class Scenes {
 
   std::vector<Ref<Node>> doomed;
   std::vector<std::unique_ptr<Node>> graveyard;
+  bool replaced = false;  // The scene was, and its nodes are not yet freed.
 };
 
 }  // namespace ember
