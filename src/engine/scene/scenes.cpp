@@ -76,7 +76,7 @@ void Scenes::DestroyDoomed() {
 }
 
 void Scenes::FreeDestroyed() {
-  { const auto freed = std::exchange(graveyard, {}); }
+  { const auto freed = std::exchange(graveyard, {}); }  // Freed here, before the memory is handed back.
   if (std::exchange(replaced, false)) ReturnFreedMemory();
 }
 
