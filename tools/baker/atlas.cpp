@@ -72,7 +72,9 @@ void BakeGroup(const Group& group, const fs::path& folder) {
   std::string spriteLines, pageLines;
   for (std::size_t number = 0; number < pages.size(); ++number) {
     const std::string pageName = fmt::format("{}_{}", group.name, number);
-    Image page(pages[number].size.width, pages[number].size.height);
+    // Even sides make the half-size level exactly half, so that each of its pixels lies over four of the page's.
+    const auto even = [](int side) { return side + side % 2; };
+    Image page(even(pages[number].size.width), even(pages[number].size.height));
     std::vector<PageSprite> areas;
     for (const PackedPage::Slot& slot : pages[number].slots) {
       const SpriteSource& sprite = *group.members[slot.item].sprite;
@@ -84,8 +86,8 @@ void BakeGroup(const Group& group, const fs::path& folder) {
                                  cutout.area.height, QuadColumns(sprite, cutout), BoxColumns(sprite),
                                  PiecesCell(VisiblePieces(cutout.image, cutout.area)));
     }
-    SavePage(page, areas, folder / (pageName + ".png"));
-    pageLines += fmt::format("{}\t{}\t{}\n", pageName, page.Width(), page.Height());
+    SavePage(page, areas, folder / pageName);
+    pageLines += fmt::format("{}\t{}\t{}\t{}\n", pageName, page.Width(), page.Height(), kStripRows);
   }
   WriteFile(folder / "sprites.tsv", spriteLines);
   WriteFile(folder / "pages.tsv", pageLines);
@@ -117,7 +119,8 @@ void BakeAtlases(const fs::path& source, const Cache& cache, Output& output) {
   const std::vector<Group> groups = Grouped(sprites, RenderSprites(sprites, cache));
   std::vector<fs::path> baked(groups.size());
   InParallel(groups.size(), [&](std::size_t i) {
-    baked[i] = cache.Get("atlas4", Fingerprint(groups[i]), [&](const fs::path& to) { BakeGroup(groups[i], to); });
+    baked[i] =
+        cache.Get("atlas-even-strips", Fingerprint(groups[i]), [&](const fs::path& to) { BakeGroup(groups[i], to); });
   });
 
   std::string spriteLines, pageLines;

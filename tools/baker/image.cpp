@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace ember::baker {
@@ -20,6 +21,25 @@ Image Image::Load(const fs::path& png) {
 }
 
 void Image::Save(const fs::path& png, int level) const {
+  // An image of no more than 256 colours is written with a palette, which keeps every pixel and takes a quarter.
+  std::map<std::uint32_t, png_byte> indices;
+  const auto key = [](const Pixel& pixel) {
+    return std::uint32_t{pixel.r} << 24 | std::uint32_t{pixel.g} << 16 | std::uint32_t{pixel.b} << 8 | pixel.a;
+  };
+  for (const Pixel& pixel : pixels) {
+    if (indices.size() > 256) break;
+    indices.emplace(key(pixel), 0);
+  }
+  const bool paletted = indices.size() <= 256;
+  std::vector<png_color> colours;
+  std::vector<png_byte> alphas;
+  for (auto& [rgba, index] : indices) {
+    index = static_cast<png_byte>(colours.size());
+    colours.push_back(
+        {static_cast<png_byte>(rgba >> 24), static_cast<png_byte>(rgba >> 16), static_cast<png_byte>(rgba >> 8)});
+    alphas.push_back(static_cast<png_byte>(rgba));
+  }
+
   std::string bytes;
   png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(writer);
@@ -27,12 +47,24 @@ void Image::Save(const fs::path& png, int level) const {
     static_cast<std::string*>(png_get_io_ptr(from))->append(reinterpret_cast<const char*>(data), size);
   };
   png_set_write_fn(writer, &bytes, append, [](png_structp) {});
-  png_set_IHDR(writer, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(writer, info, width, height, 8, paletted ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (paletted) {
+    png_set_PLTE(writer, info, colours.data(), static_cast<int>(colours.size()));
+    png_set_tRNS(writer, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+  }
   png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);  // Flat colours compress best as they are.
   png_set_compression_level(writer, level);
   png_write_info(writer, info);
-  for (int y = 0; y < height; ++y) png_write_row(writer, reinterpret_cast<png_const_bytep>(&At(0, y)));
+  std::vector<png_byte> row(width);
+  for (int y = 0; y < height; ++y) {
+    if (!paletted) {
+      png_write_row(writer, reinterpret_cast<png_const_bytep>(&At(0, y)));
+      continue;
+    }
+    for (int x = 0; x < width; ++x) row[x] = indices.at(key(At(x, y)));
+    png_write_row(writer, row.data());
+  }
   png_write_end(writer, info);
   png_destroy_write_struct(&writer, &info);
   WriteFile(png, bytes);

@@ -49,17 +49,22 @@ bool ChangesCoverage(const Image& exact, const Image& reduced, const PageSprite&
 
 }  // namespace
 
-void SavePage(const Image& page, const std::vector<PageSprite>& sprites, const fs::path& png) {
-  page.Save(png, 1);
-  Run({"pngquant", "--nofs", "--strip", "--force", "--output", png, png});
-  Image reduced = Image::Load(png);
-  bool restored = false;
+void SavePage(const Image& page, const std::vector<PageSprite>& sprites, const fs::path& stem) {
+  const fs::path whole = stem.string() + ".png";
+  page.Save(whole, 1);
+  Run({"pngquant", "--nofs", "--strip", "--force", "--output", whole, whole});
+  Image reduced = Image::Load(whole);
+  fs::remove(whole);
   for (const PageSprite& sprite : sprites) {
     if (!ChangesCoverage(page, reduced, sprite) && !LooksWorse(page, reduced, sprite.area)) continue;
     reduced.PasteExtruded(page, sprite.area, sprite.area.x, sprite.area.y, 0);
-    restored = true;
   }
-  if (restored) reduced.Save(png, 9);
+  for (int top = 0, number = 0; top < page.Height(); top += kStripRows, ++number) {
+    const int rows = std::min(kStripRows, page.Height() - top);
+    Image strip(page.Width(), rows);
+    strip.PasteExtruded(reduced, {0, top, page.Width(), rows}, 0, 0, 0);
+    strip.Save(fmt::format("{}.{}.png", stem.string(), number), 9);
+  }
 }
 
 }  // namespace ember::baker

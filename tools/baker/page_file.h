@@ -1,5 +1,6 @@
-// Writes an atlas page as a small PNG file. Flat art loses nothing that shows when a page is cut down to 256 colours,
-// and shrinks to a third. Gradients and glows would show bands, so the sprites that have them keep their exact pixels.
+// Writes an atlas page as small PNG files, each a strip of its rows, so that the game never holds more than one strip's
+// pixels beside the page's texture. Flat art loses nothing that shows when a page is cut down to 256 colours, and
+// shrinks to a third. Gradients and glows would show bands, so the sprites that have them keep their exact pixels.
 #pragma once
 
 #include <vector>
@@ -17,6 +18,10 @@ struct PageSprite {
 // The sprites are judged one by one. One keeps its exact pixels where the reduction would show, or where it would make
 // a clear pixel visible or, on an opaque sprite, an opaque pixel see-through: what the game leaves undrawn or draws
 // without blending rests on those.
-void SavePage(const Image& page, const std::vector<PageSprite>& sprites, const fs::path& png);
+// Even, so that each pixel of the half-size level comes from a single strip.
+constexpr int kStripRows = 256;
+
+// The strips are `<stem>.0.png`, `<stem>.1.png` and on, from the top.
+void SavePage(const Image& page, const std::vector<PageSprite>& sprites, const fs::path& stem);
 
 }  // namespace ember::baker

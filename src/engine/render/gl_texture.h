@@ -9,10 +9,10 @@ namespace ember {
 
 class GlTexture {
  public:
-  // Premultiplied colours. A half-size copy is kept too, for sprites that are drawn small.
-  explicit GlTexture(const Picture& picture);
-  // One channel, all zero.
-  GlTexture(int width, int height);
+  enum class Kind { Colour, Channel };
+  // Colour has four premultiplied channels and a half-size level, for sprites that are drawn small; both levels are
+  // to be written. A single channel starts all zero.
+  GlTexture(int width, int height, Kind kind);
   ~GlTexture();
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
@@ -20,11 +20,12 @@ class GlTexture {
   unsigned Id() const { return id; }
   // For a texture of one channel.
   void Write(int x, int y, int width, int height, const std::uint8_t* values) const;
+  // Rows of a colour texture from `top` down, and the rows of its half-size level that they make.
+  void WriteRows(int top, const Picture& rows) const;
 
  private:
-  void Create(int width, int height, unsigned format, int levels);
-
   unsigned id = 0;
+  bool halves = false;
 };
 
 }  // namespace ember

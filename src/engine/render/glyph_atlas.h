@@ -28,7 +28,7 @@ class GlyphAtlas {
  private:
   static constexpr int kWidth = 2048, kHeight = 1536;
 
-  GlTexture texture{kWidth, kHeight};
+  GlTexture texture{kWidth, kHeight, GlTexture::Kind::Channel};
   std::unordered_map<std::uint32_t, Slot> slots;
   int shelfX = 0, shelfY = 0, shelfHeight = 0;
   bool full = false;

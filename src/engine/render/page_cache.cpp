@@ -4,8 +4,11 @@
 #include <exception>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/base/log.h"
 #include "engine/base/memory.h"
+#include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 
 namespace ember {
@@ -18,21 +21,25 @@ constexpr std::int64_t kFramesIdle = 120;
 
 }  // namespace
 
-void PageCache::Page::Take(Picture picture) {
-  width = picture.width;
-  height = picture.height;
-  bytes = picture.rgba.size() * 5 / 4;
+void PageCache::Page::Begin(int columns, int rows) {
+  width = columns;
+  height = rows;
+  bytes = std::size_t{5} * width * height;  // With the half-size level.
   wordsPerRow = (width + 63) / 64;
   seeThrough.assign(wordsPerRow * height, 0);
-  std::uint8_t* pixel = picture.rgba.data();
-  for (int y = 0; y < height; ++y) {
+  texture.emplace(width, height, GlTexture::Kind::Colour);
+}
+
+void PageCache::Page::Take(int top, Picture rows) {
+  std::uint8_t* pixel = rows.rgba.data();
+  for (int y = top; y < top + rows.height; ++y) {
     for (int x = 0; x < width; ++x, pixel += 4) {
       if (pixel[3] == 255) continue;
       seeThrough[y * wordsPerRow + x / 64] |= std::uint64_t{1} << (x % 64);
       for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
     }
   }
-  texture.emplace(picture);
+  texture->WriteRows(top, rows);
 }
 
 void PageCache::Page::Drop() {
@@ -70,18 +77,31 @@ const PageCache::Page* PageCache::Use(const std::string& name) {
 void PageCache::Offer(const std::string& name, const Picture& picture) {
   Page& page = pages[name];
   page.lastUsed = frame;
-  if (!page.texture) page.Take(picture);
+  if (page.texture) return;
+  page.Begin(picture.width, picture.height);
+  page.Take(0, picture);
 }
 
+// A strip at a time, so that no more than one strip's pixels lie beside the texture.
 void PageCache::Load(const std::string& name, Page& page) {
   MakeRoom();
   ReturnFreedMemory();
-  const std::string path = "atlas/" + name + ".png";
+  std::string path = "atlas/pages.tsv";
   try {
-    Picture picture = Picture::FromPng(Resources::I().ReadFile(path));
-    ReturnFreedMemory();  // The file and the decoder's own copies, before the texture takes as much again.
-    page.Take(std::move(picture));
+    const AtlasPage* stored = Resources::I().FindPage(name);
+    if (!stored) throw ContentError(fmt::format("there is no page '{}'", name));
+    page.Begin(stored->width, stored->height);
+    for (int top = 0, number = 0; top < stored->height; top += stored->rows, ++number) {
+      path = fmt::format("atlas/{}.{}.png", name, number);
+      Picture strip = Picture::FromPng(Resources::I().ReadFile(path));
+      const int rows = std::min(stored->rows, stored->height - top);
+      if (strip.width != stored->width || strip.height != rows)
+        throw ContentError(fmt::format("is {}x{} pixels where the page has a strip of {}x{}", strip.width, strip.height,
+                                       stored->width, rows));
+      page.Take(top, std::move(strip));
+    }
   } catch (const std::exception& error) {
+    page.Drop();
     page.broken = true;
     LogError("{}: {}", path, error.what());
   }

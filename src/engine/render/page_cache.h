@@ -25,7 +25,9 @@ class PageCache {
 
    private:
     friend class PageCache;
-    void Take(Picture picture);
+    void Begin(int columns, int rows);
+    // Rows from `top` down, which it premultiplies.
+    void Take(int top, Picture rows);
     void Drop();
 
     std::optional<GlTexture> texture;

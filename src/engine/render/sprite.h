@@ -8,6 +8,11 @@
 
 namespace ember {
 
+// How a page is stored: `atlas/<page>.<n>.png` holds `rows` of its rows each, from the top.
+struct AtlasPage {
+  int width = 0, height = 0, rows = 0;
+};
+
 struct Sprite {
   struct Layer {
     const Sprite* sprite = nullptr;

@@ -13,6 +13,12 @@ namespace ember {
 namespace {
 
 using Sprites = std::map<std::string, Sprite, std::less<>>;
+using Pages = std::map<std::string, AtlasPage, std::less<>>;
+
+struct Atlas {
+  Pages pages;
+  Sprites sprites;
+};
 
 // Calls `read` with each line's cells and the numbers of those after its leading names, up to `trailing` cells more.
 template <class Read>
@@ -43,17 +49,23 @@ std::vector<Rect> ParsePieces(std::string_view cell) {
   return pieces;
 }
 
-Sprites ReadAtlas() {
-  std::map<std::string, Vec2> pageSizes;
-  ReadAtlasTable("atlas/pages.tsv", 1, 2, 0, [&](const auto& names, const auto& n) {
-    pageSizes[std::string(names[0])] = {n[0], n[1]};
+Atlas ReadAtlas() {
+  Atlas atlas;
+  ReadAtlasTable("atlas/pages.tsv", 1, 3, 0, [&](const auto& names, const auto& n) {
+    const AtlasPage page{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2])};
+    if (page.width < 1 || page.height < 1 || page.rows < 2 || page.rows % 2 != 0)
+      throw ContentError(fmt::format("atlas/pages.tsv: page '{}' has no size, or strips of no even height", names[0]));
+    atlas.pages[std::string(names[0])] = page;
   });
-  Sprites sprites;
+  Sprites& sprites = atlas.sprites;
   ReadAtlasTable("atlas/sprites.tsv", 2, 16, 1, [&](const auto& names, const auto& n) {
     Sprite& sprite = sprites[std::string(names[0])];
     sprite.name = names[0];
     sprite.page = names[1];
-    const Vec2 pageSize = pageSizes.at(sprite.page);
+    const auto page = atlas.pages.find(sprite.page);
+    if (page == atlas.pages.end())
+      throw ContentError(fmt::format("atlas/sprites.tsv: sprite '{}' is on no page", sprite.name));
+    const Vec2 pageSize(page->second.width, page->second.height);
     sprite.uv = {Vec2{n[0], n[1] + n[3]} / pageSize, Vec2{n[0] + n[2], n[1]} / pageSize};
     sprite.quad = {{n[4], n[5]}, {n[6], n[7]}};
     sprite.size = {n[8], n[9]};
@@ -64,7 +76,7 @@ Sprites ReadAtlas() {
     if (!sprite.pieces.empty()) sprite.piecesShare = 0;
     for (const Rect& piece : sprite.pieces) sprite.piecesShare += piece.Size().x * piece.Size().y;
   });
-  return sprites;
+  return atlas;
 }
 
 }  // namespace
@@ -74,7 +86,7 @@ struct Resources::Shelves {
 
   DocumentShelf tables{"tables"}, skeletons{"skeletons"};
   TemplateShelf templates;
-  std::optional<Sprites> sprites;
+  std::optional<Atlas> atlas;
   std::vector<SpriteSource> spriteSources;
 };
 
@@ -103,8 +115,8 @@ const Sprite& Resources::GetSprite(std::string_view name) {
 }
 
 const Sprite* Resources::FindSprite(std::string_view name) {
-  if (!shelves->sprites) shelves->sprites = ReadAtlas();
-  Sprites& sprites = *shelves->sprites;
+  if (!shelves->atlas) shelves->atlas = ReadAtlas();
+  Sprites& sprites = shelves->atlas->sprites;
   if (const auto known = sprites.find(name); known != sprites.end()) return &known->second;
   for (const SpriteSource& source : shelves->spriteSources) {
     std::optional<Sprite> made = source(name);
@@ -113,6 +125,12 @@ const Sprite* Resources::FindSprite(std::string_view name) {
     return &sprites.emplace(name, std::move(*made)).first->second;
   }
   return nullptr;
+}
+
+const AtlasPage* Resources::FindPage(std::string_view name) {
+  if (!shelves->atlas) shelves->atlas = ReadAtlas();
+  const auto page = shelves->atlas->pages.find(name);
+  return page == shelves->atlas->pages.end() ? nullptr : &page->second;
 }
 
 void Resources::AddSpriteSource(SpriteSource source) { shelves->spriteSources.push_back(std::move(source)); }

@@ -13,6 +13,7 @@
 
 namespace ember {
 
+struct AtlasPage;
 struct Sprite;
 class Template;
 
@@ -39,6 +40,7 @@ class Resources {
 
   const Sprite& GetSprite(std::string_view name);
   const Sprite* FindSprite(std::string_view name);
+  const AtlasPage* FindPage(std::string_view name);
   // Asked for the names that no atlas holds.
   using SpriteSource = std::function<std::optional<Sprite>(std::string_view name)>;
   void AddSpriteSource(SpriteSource source);

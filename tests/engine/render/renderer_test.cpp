@@ -43,6 +43,33 @@ class Drawing : public GameTest {
 
   void Look() { picture = Draw().ReadPicture(); }
 
+  static std::string PngBytes(const Picture& picture) {
+    const std::string png = testing::TempDir() + "page_" + std::to_string(getpid()) + ".png";
+    picture.SavePng(png);
+    std::ostringstream bytes;
+    bytes << std::ifstream(png, std::ios::binary).rdbuf();
+    std::filesystem::remove(png);
+    return bytes.str();
+  }
+
+  static Picture Filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
+    Picture filled{width, height, {}};
+    for (int i = 0; i < width * height; ++i) filled.rgba.insert(filled.rgba.end(), rgba.begin(), rgba.end());
+    return filled;
+  }
+
+  // A page of the given strips, and a sprite that is the whole of it.
+  void AddPage(const std::string& name, int width, int height, int rows, const std::vector<Picture>& strips) {
+    AddFile("atlas/pages.tsv",
+            *host.content.Read("atlas/pages.tsv") + fmt::format("{}\t{}\t{}\t{}\n", name, width, height, rows));
+    AddFile("atlas/sprites.tsv",
+            *host.content.Read("atlas/sprites.tsv") +
+                fmt::format("test/{0}\t{0}\t0\t0\t{1}\t{2}\t0\t0\t{1}\t{2}\t{1}\t{2}\t0\t0\t0\t0\t0\t0\t\n", name,
+                            width, height));
+    for (std::size_t i = 0; i < strips.size(); ++i)
+      AddFile(fmt::format("atlas/{}.{}.png", name, i), PngBytes(strips[i]));
+  }
+
   Rgb At(Vec2 point) const {
     const glm::ivec2 pixel(Screen::CanvasToPixel(point));
     const int first = 4 * (pixel.y * picture.width + pixel.x);
@@ -149,13 +176,30 @@ TEST_F(Drawing, ARestoredContextDrawsTheSameAndAnOverlayLiesOnTop) {
   EXPECT_THAT(At({0, 0}), Is(kRed));
 }
 
+// Each page is read a strip at a time. A strip that is not the size that the table gives leaves the page undrawn.
+TEST_F(Drawing, APageIsPutTogetherFromItsStripsAndOneOfTheWrongSizeIsAnError) {
+  AddPage("striped", 8, 6, 4, {Filled(8, 4, {255, 0, 0, 255}), Filled(8, 2, {255, 255, 255, 255})});
+  AddPage("torn", 8, 6, 4, {Filled(8, 4, {255, 0, 0, 255}), Filled(8, 4, {255, 255, 255, 255})});
+  Draws(R"(<Image sprite="test/striped" size="800 600" at="-400 0"/>)");
+  EXPECT_THAT(At({-400, 250}), Is(kRed));
+  EXPECT_THAT(At({-400, -50}), Is(kRed));
+  EXPECT_THAT(At({-400, -150}), Is(kWhite));
+  EXPECT_THAT(At({-400, -250}), Is(kWhite));
+
+  ExpectError("atlas/torn.1.png: is 8x4 pixels where the page has a strip of 8x2");
+  Draws(R"(<Image sprite="test/torn" size="800 600" at="400 0"/>)");
+  EXPECT_THAT(At({400, 250}), Is(kBlack));
+  EXPECT_THAT(At({400, -250}), Is(kBlack));
+}
+
 TEST_F(Drawing, IdlePagesMakeRoomButNotForAMomentAndTwoThatTakeTurnsBothStay) {
-  const std::string png = testing::TempDir() + "page_" + std::to_string(getpid()) + ".png";
-  Picture{2048, 1024, std::vector<std::uint8_t>(std::size_t{8} << 20)}.SavePng(png);
-  std::ostringstream bytes;
-  bytes << std::ifstream(png, std::ios::binary).rdbuf();
-  std::filesystem::remove(png);
-  for (const char* name : {"a", "b", "c", "d", "e"}) AddFile(fmt::format("atlas/{}.png", name), bytes.str());
+  const std::string bytes = PngBytes(Picture{2048, 1024, std::vector<std::uint8_t>(std::size_t{8} << 20)});
+  std::string table = *host.content.Read("atlas/pages.tsv");
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    table += fmt::format("{}\t2048\t1024\t1024\n", name);
+    AddFile(fmt::format("atlas/{}.0.png", name), bytes);
+  }
+  AddFile("atlas/pages.tsv", table);
   Draws("");
 
   constexpr int kMoment = 20, kAWhile = 3 * 60;  // Frames: a screen walking out and in; long past that.
@@ -180,7 +224,7 @@ TEST_F(Drawing, IdlePagesMakeRoomButNotForAMomentAndTwoThatTakeTurnsBothStay) {
   for (int frame = 0; frame < 2 * 60 * 60; ++frame) pages.EndFrame();
   EXPECT_EQ(pages.Count(), 0);
 
-  ExpectError("atlas/lost.png");
+  ExpectError("there is no page 'lost'");
   EXPECT_EQ(pages.Use("lost"), nullptr);
   EXPECT_EQ(pages.Use("lost"), nullptr);
   EXPECT_EQ(errors.size(), 1);

@@ -12,6 +12,7 @@
 #include "baker/bake.h"
 #include "baker/image.h"
 #include "baker/packing.h"
+#include "baker/page_file.h"
 #include "baker/pieces.h"
 #include "baker/process.h"
 #include "baker/samples.h"
@@ -50,7 +51,9 @@ class Baker : public testing::Test {
 
   Pixel PixelOf(const std::string& name, int x, int y) const {
     const BakedSprite sprite = Sprite(name);
-    return Image::Load(out / "atlas" / (sprite.page + ".png")).At(sprite.area.x + x, sprite.area.y + y);
+    const int row = sprite.area.y + y;
+    const fs::path strip = out / "atlas" / fmt::format("{}.{}.png", sprite.page, row / kStripRows);
+    return Image::Load(strip).At(sprite.area.x + x, row % kStripRows);
   }
 
   // A figure from sox's statistics of a stretch of a baked file.
