@@ -1,5 +1,7 @@
 #include "content/editing.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,11 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-// A copy of the sources that a tool may change.
+// A copy of the sources that a tool may change, of its own to each test: the shards of a run start at once, and may
+// share a random seed.
 class Editing : public testing::Test {
  protected:
   Editing()
-      : assets(fs::temp_directory_path() / fmt::format("editing-{}", testing::UnitTest::GetInstance()->random_seed())) {
+      : assets(fs::temp_directory_path() /
+               fmt::format("editing-{}-{}", getpid(), testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(assets);
     fs::create_directories(assets);
     fs::copy(SourceFolder() / "assets/tables", assets / "tables", fs::copy_options::recursive);
