@@ -31,6 +31,7 @@ struct Group {
 struct Cutout {
   Image image;
   PixelRect area;
+  bool dithered = false;
 };
 
 Cutout CutOut(const Member& member) {
@@ -42,7 +43,9 @@ Cutout CutOut(const Member& member) {
     throw BakeError("{}: sprite '{}' is {}x{} pixels, and a page takes {} at most; lower its data-scale",
                     member.sprite->sheet.string(), member.sprite->name, area.width, area.height, kLargest);
   }
-  return {std::move(image), area};
+  const bool gradients = HasGradients(image, area);
+  if (gradients) DitherIntoFourBits(image, area);
+  return {std::move(image), area, gradients};
 }
 
 // The columns from `width` on. The sheets have y down, the game has y up.
@@ -81,7 +84,8 @@ void BakeGroup(const Group& group, const fs::path& folder) {
       const Cutout& cutout = cutouts[slot.item];
       const int x = slot.x + kPadding, y = slot.y + kPadding;
       page.PasteExtruded(cutout.image, cutout.area, x, y, kPadding);
-      areas.push_back({{slot.x, slot.y, sizes[slot.item].width, sizes[slot.item].height}, sprite.opaque});
+      areas.push_back(
+          {{slot.x, slot.y, sizes[slot.item].width, sizes[slot.item].height}, sprite.opaque, cutout.dithered});
       spriteLines += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", sprite.name, pageName, x, y, cutout.area.width,
                                  cutout.area.height, QuadColumns(sprite, cutout), BoxColumns(sprite),
                                  PiecesCell(VisiblePieces(cutout.image, cutout.area)));
@@ -120,7 +124,7 @@ void BakeAtlases(const fs::path& source, const Cache& cache, Output& output) {
   std::vector<fs::path> baked(groups.size());
   InParallel(groups.size(), [&](std::size_t i) {
     baked[i] =
-        cache.Get("atlas-even-strips", Fingerprint(groups[i]), [&](const fs::path& to) { BakeGroup(groups[i], to); });
+        cache.Get("atlas-dithered", Fingerprint(groups[i]), [&](const fs::path& to) { BakeGroup(groups[i], to); });
   });
 
   std::string spriteLines, pageLines;

@@ -13,7 +13,16 @@ namespace ember::baker {
 struct PageSprite {
   PixelRect area;       // Of the page, padding included.
   bool opaque = false;  // Must stay without a see-through pixel.
+  bool exact = false;   // Keeps its pixels as they are.
 };
+
+// The game keeps each channel of a page's premultiplied pixels in 4 bits, rounded to the nearest, which halves the
+// memory that the art takes. Flat art loses nothing that shows there, but gradients would show bands. Whether a sprite
+// has them:
+bool HasGradients(const Image& image, PixelRect area);
+// Dithers a sprite into the game's steps, in pixels that its premultiplying and rounding keep as they are. Clear and
+// opaque pixels stay so.
+void DitherIntoFourBits(Image& image, PixelRect area);
 
 // The sprites are judged one by one. One keeps its exact pixels where the reduction would show, or where it would make
 // a clear pixel visible or, on an opaque sprite, an opaque pixel see-through: what the game leaves undrawn or draws

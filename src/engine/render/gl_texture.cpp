@@ -8,12 +8,28 @@
 
 namespace ember {
 
+namespace {
+
+// OpenGL's layout of four 4-bit channels, from the first in the high bits.
+std::vector<std::uint16_t> InFourBits(const std::uint8_t* rgba, std::size_t pixels) {
+  std::vector<std::uint16_t> packed(pixels);
+  const auto four = [](std::uint8_t value) { return (value * 15 + 127) / 255; };
+  for (std::size_t i = 0; i < pixels; ++i, rgba += 4)
+    packed[i] =
+        static_cast<std::uint16_t>(four(rgba[0]) << 12 | four(rgba[1]) << 8 | four(rgba[2]) << 4 | four(rgba[3]));
+  return packed;
+}
+
+}  // namespace
+
 GlTexture::GlTexture(int width, int height, Kind kind) {
   // Smaller levels would mix in the neighbours of a sprite, which lie four pixels away.
-  halves = kind == Kind::Colour && (width > 1 || height > 1);
+  halves = kind != Kind::Channel && (width > 1 || height > 1);
+  compact = kind == Kind::CompactColour;
+  const GLenum format = kind == Kind::Channel ? GL_R8 : compact ? GL_RGBA4 : GL_RGBA8;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, kind == Kind::Colour ? GL_RGBA8 : GL_R8, width, height);
+  glTexStorage2D(GL_TEXTURE_2D, halves ? 2 : 1, format, width, height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, halves ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -29,10 +45,20 @@ void GlTexture::Write(int x, int y, int width, int height, const std::uint8_t* v
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, values);
 }
 
+void GlTexture::WriteLevel(int level, int top, int width, int height, const std::uint8_t* rgba) const {
+  if (!compact) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return;
+  }
+  const std::vector<std::uint16_t> packed = InFourBits(rgba, static_cast<std::size_t>(width) * height);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, height, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, packed.data());
+}
+
 void GlTexture::WriteRows(int top, const Picture& rows) const {
   glBindTexture(GL_TEXTURE_2D, id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
+  WriteLevel(0, top, rows.width, rows.height, rows.rgba.data());
   if (!halves) return;
   // The level's size rounds down to no less than one, as the standard has it, so an odd last row or column makes
   // none of its own. Each pixel is the mean of four, and `top` is even, so none spans two calls.
@@ -55,7 +81,7 @@ void GlTexture::WriteRows(int top, const Picture& rows) const {
       }
     }
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 1, 0, top / 2, width, height, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+  WriteLevel(1, top / 2, width, height, half.data());
 }
 
 }  // namespace ember

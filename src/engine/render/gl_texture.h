@@ -9,9 +9,10 @@ namespace ember {
 
 class GlTexture {
  public:
-  enum class Kind { Colour, Channel };
+  enum class Kind { Colour, CompactColour, Channel };
   // Colour has four premultiplied channels and a half-size level, for sprites that are drawn small; both levels are
-  // to be written. A single channel starts all zero.
+  // to be written. CompactColour is the same in half the memory: it keeps each channel in 4 bits, rounded to the
+  // nearest. A single channel starts all zero.
   GlTexture(int width, int height, Kind kind);
   ~GlTexture();
   GlTexture(const GlTexture&) = delete;
@@ -24,8 +25,11 @@ class GlTexture {
   void WriteRows(int top, const Picture& rows) const;
 
  private:
+  // Of the bound texture, from premultiplied bytes.
+  void WriteLevel(int level, int top, int width, int height, const std::uint8_t* rgba) const;
+
   unsigned id = 0;
-  bool halves = false;
+  bool halves = false, compact = false;
 };
 
 }  // namespace ember

@@ -21,13 +21,14 @@ constexpr std::int64_t kFramesIdle = 120;
 
 }  // namespace
 
-void PageCache::Page::Begin(int columns, int rows) {
+void PageCache::Page::Begin(int columns, int rows, GlTexture::Kind kind) {
   width = columns;
   height = rows;
-  bytes = std::size_t{5} * width * height;  // With the half-size level.
+  const std::size_t pixelBytes = kind == GlTexture::Kind::CompactColour ? 2 : 4;
+  bytes = pixelBytes * width * height * 5 / 4;  // With the half-size level.
   wordsPerRow = (width + 63) / 64;
   seeThrough.assign(wordsPerRow * height, 0);
-  texture.emplace(width, height, GlTexture::Kind::Colour);
+  texture.emplace(width, height, kind);
 }
 
 void PageCache::Page::Take(int top, Picture rows) {
@@ -78,11 +79,12 @@ void PageCache::Offer(const std::string& name, const Picture& picture) {
   Page& page = pages[name];
   page.lastUsed = frame;
   if (page.texture) return;
-  page.Begin(picture.width, picture.height);
+  page.Begin(picture.width, picture.height, GlTexture::Kind::Colour);
   page.Take(0, picture);
 }
 
-// A strip at a time, so that no more than one strip's pixels lie beside the texture.
+// A strip at a time, so that no more than one strip's pixels lie beside the texture. The baker has dithered the art
+// whose gradients would show bands in four bits a channel.
 void PageCache::Load(const std::string& name, Page& page) {
   MakeRoom();
   ReturnFreedMemory();
@@ -90,7 +92,7 @@ void PageCache::Load(const std::string& name, Page& page) {
   try {
     const AtlasPage* stored = Resources::I().FindPage(name);
     if (!stored) throw ContentError(fmt::format("there is no page '{}'", name));
-    page.Begin(stored->width, stored->height);
+    page.Begin(stored->width, stored->height, GlTexture::Kind::CompactColour);
     for (int top = 0, number = 0; top < stored->height; top += stored->rows, ++number) {
       path = fmt::format("atlas/{}.{}.png", name, number);
       Picture strip = Picture::FromPng(Resources::I().ReadFile(path));

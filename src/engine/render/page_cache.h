@@ -25,7 +25,7 @@ class PageCache {
 
    private:
     friend class PageCache;
-    void Begin(int columns, int rows);
+    void Begin(int columns, int rows, GlTexture::Kind kind);
     // Rows from `top` down, which it premultiplies.
     void Take(int top, Picture rows);
     void Drop();

@@ -192,11 +192,20 @@ TEST_F(Drawing, APageIsPutTogetherFromItsStripsAndOneOfTheWrongSizeIsAnError) {
   EXPECT_THAT(At({400, -250}), Is(kBlack));
 }
 
+// In half the memory, each premultiplied channel rounded to the nearest of 16 steps of 17.
+TEST_F(Drawing, AtlasPagesKeepFourBitsOfEachChannel) {
+  AddPage("steps", 4, 8, 4, {Filled(4, 4, {9, 8, 60, 255}), Filled(4, 4, {200, 100, 50, 128})});
+  Draws(R"(<Image sprite="test/steps" size="800 600"/>)");
+  EXPECT_THAT(At({0, 150}), Is(Rgb{17, 0, 68}));
+  EXPECT_THAT(At({0, -150}), Is(Rgb{102, 51, 17})) << "over black, from (100, 50, 25) at an alpha of 136";
+}
+
 TEST_F(Drawing, IdlePagesMakeRoomButNotForAMomentAndTwoThatTakeTurnsBothStay) {
-  const std::string bytes = PngBytes(Picture{2048, 1024, std::vector<std::uint8_t>(std::size_t{8} << 20)});
+  // Of 10 megabytes each, with their half-size levels.
+  const std::string bytes = PngBytes(Picture{2048, 2048, std::vector<std::uint8_t>(std::size_t{16} << 20)});
   std::string table = *host.content.Read("atlas/pages.tsv");
   for (const char* name : {"a", "b", "c", "d", "e"}) {
-    table += fmt::format("{}\t2048\t1024\t1024\n", name);
+    table += fmt::format("{}\t2048\t2048\t2048\n", name);
     AddFile(fmt::format("atlas/{}.0.png", name), bytes);
   }
   AddFile("atlas/pages.tsv", table);

@@ -138,15 +138,38 @@ TEST_F(Baker, AnEditToASharedDefinitionReachesSpritesThatUseItIndirectly) {
   }
 }
 
-TEST_F(Baker, GradientsDoNotBandOnAPageOfManyColours) {
+// The game keeps 4 bits of each premultiplied channel, rounded to the nearest, where a gradient would show bands.
+TEST_F(Baker, GradientsAreDitheredIntoTheStepsThatTheGameKeepsAndFlatArtIsLeftAlone) {
   WriteFile(source / "art/kit/a.svg", Sheet(R"svg(
       <linearGradient id="across"><stop stop-color="red"/><stop offset="1" stop-color="lime"/></linearGradient>
       <linearGradient id="down" x2="0" y2="1"><stop stop-color="blue"/><stop offset="1" stop-opacity="0"/></linearGradient>
       <symbol id="sky" viewBox="0 0 256 256" data-scale="1">
         <rect width="256" height="256" fill="url(#across)"/><rect width="256" height="256" fill="url(#down)"/>
-      </symbol>)svg"));
+      </symbol>
+      <symbol id="badge" viewBox="0 0 40 40" data-scale="1"><circle cx="20" cy="20" r="16" fill="#6a6080"/></symbol>)svg"));
   BakeArtAndAudio();
-  for (int x = 100; x < 120; ++x) EXPECT_NEAR(PixelOf("kit/sky", x, 255).g, x, 2);
+  const auto shown = [](Pixel pixel) {  // The green that the game keeps.
+    const int premultiplied = (pixel.g * pixel.a + 127) / 255;
+    return (premultiplied * 15 + 127) / 255 * 17;
+  };
+  for (int x = 96; x < 160; x += 4) {  // The bottom rows are the gradient across alone.
+    double sum = 0;
+    for (int y = 252; y < 256; ++y) {
+      for (int dx = 0; dx < 4; ++dx) {
+        const Pixel pixel = PixelOf("kit/sky", x + dx, y);
+        ASSERT_EQ(pixel.a, 255);
+        ASSERT_NEAR((pixel.g * pixel.a + 127) / 255, shown(pixel), 1) << "the game would round it again";
+        sum += shown(pixel);
+      }
+    }
+    EXPECT_NEAR(sum / 16, x + 1.5, 3) << x;
+  }
+
+  const Pixel middle = PixelOf("kit/badge", 20, 20);
+  EXPECT_NEAR(middle.r, 0x6a, 2);
+  for (int y = 14; y < 26; ++y)
+    for (int x = 14; x < 26; ++x) ASSERT_EQ(PixelOf("kit/badge", x, y).g, middle.g) << x << ", " << y;
+  EXPECT_EQ(PixelOf("kit/badge", 0, 17).a, 0);
 }
 
 TEST(Packing, OverflowsOntoFurtherPagesWithoutOverlapOrLoss) {
