@@ -31,6 +31,7 @@ struct Group {
 struct Cutout {
   Image image;
   PixelRect area;
+  int channelBits = 4;  // That the game keeps of its page.
   bool dithered = false;
 };
 
@@ -43,9 +44,12 @@ Cutout CutOut(const Member& member) {
     throw BakeError("{}: sprite '{}' is {}x{} pixels, and a page takes {} at most; lower its data-scale",
                     member.sprite->sheet.string(), member.sprite->name, area.width, area.height, kLargest);
   }
-  const bool gradients = HasGradients(image, area);
-  if (gradients) DitherIntoFourBits(image, area);
-  return {std::move(image), area, gradients};
+  // The game stretches or repeats a sprite that is not trimmed, and that would magnify a dither's pattern, so one with
+  // gradients keeps them on a page of eight bits a channel.
+  if (!HasGradients(image, area)) return {std::move(image), area};
+  if (!member.sprite->trim) return {std::move(image), area, 8};
+  DitherIntoFourBits(image, area);
+  return {std::move(image), area, 4, true};
 }
 
 // The columns from `width` on. The sheets have y down, the game has y up.
@@ -71,27 +75,36 @@ void BakeGroup(const Group& group, const fs::path& folder) {
     sizes.push_back({area.width + 2 * kPadding, area.height + 2 * kPadding});
   }
 
-  const std::vector<PackedPage> pages = Pack(sizes);
   std::string spriteLines, pageLines;
-  for (std::size_t number = 0; number < pages.size(); ++number) {
-    const std::string pageName = fmt::format("{}_{}", group.name, number);
-    // Even sides make the half-size level exactly half, so that each of its pixels lies over four of the page's.
-    const auto even = [](int side) { return side + side % 2; };
-    Image page(even(pages[number].size.width), even(pages[number].size.height));
-    std::vector<PageSprite> areas;
-    for (const PackedPage::Slot& slot : pages[number].slots) {
-      const SpriteSource& sprite = *group.members[slot.item].sprite;
-      const Cutout& cutout = cutouts[slot.item];
-      const int x = slot.x + kPadding, y = slot.y + kPadding;
-      page.PasteExtruded(cutout.image, cutout.area, x, y, kPadding);
-      areas.push_back(
-          {{slot.x, slot.y, sizes[slot.item].width, sizes[slot.item].height}, sprite.opaque, cutout.dithered});
-      spriteLines += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", sprite.name, pageName, x, y, cutout.area.width,
-                                 cutout.area.height, QuadColumns(sprite, cutout), BoxColumns(sprite),
-                                 PiecesCell(VisiblePieces(cutout.image, cutout.area)));
+  int number = 0;
+  for (const int channelBits : {4, 8}) {
+    std::vector<std::size_t> members;  // On pages of these bits.
+    std::vector<PixelSize> theirSizes;
+    for (std::size_t i = 0; i < cutouts.size(); ++i) {
+      if (cutouts[i].channelBits != channelBits) continue;
+      members.push_back(i);
+      theirSizes.push_back(sizes[i]);
     }
-    SavePage(page, areas, folder / pageName);
-    pageLines += fmt::format("{}\t{}\t{}\t{}\n", pageName, page.Width(), page.Height(), kStripRows);
+    for (const PackedPage& packed : Pack(theirSizes)) {
+      const std::string pageName = fmt::format("{}_{}", group.name, number++);
+      // Even sides make the half-size level exactly half, so that each of its pixels lies over four of the page's.
+      const auto even = [](int side) { return side + side % 2; };
+      Image page(even(packed.size.width), even(packed.size.height));
+      std::vector<PageSprite> areas;
+      for (const PackedPage::Slot& slot : packed.slots) {
+        const std::size_t member = members[slot.item];
+        const SpriteSource& sprite = *group.members[member].sprite;
+        const Cutout& cutout = cutouts[member];
+        const int x = slot.x + kPadding, y = slot.y + kPadding;
+        page.PasteExtruded(cutout.image, cutout.area, x, y, kPadding);
+        areas.push_back({{slot.x, slot.y, sizes[member].width, sizes[member].height}, sprite.opaque, cutout.dithered});
+        spriteLines += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", sprite.name, pageName, x, y,
+                                   cutout.area.width, cutout.area.height, QuadColumns(sprite, cutout),
+                                   BoxColumns(sprite), PiecesCell(VisiblePieces(cutout.image, cutout.area)));
+      }
+      SavePage(page, areas, folder / pageName);
+      pageLines += fmt::format("{}\t{}\t{}\t{}\t{}\n", pageName, page.Width(), page.Height(), kStripRows, channelBits);
+    }
   }
   WriteFile(folder / "sprites.tsv", spriteLines);
   WriteFile(folder / "pages.tsv", pageLines);
@@ -123,8 +136,8 @@ void BakeAtlases(const fs::path& source, const Cache& cache, Output& output) {
   const std::vector<Group> groups = Grouped(sprites, RenderSprites(sprites, cache));
   std::vector<fs::path> baked(groups.size());
   InParallel(groups.size(), [&](std::size_t i) {
-    baked[i] =
-        cache.Get("atlas-dithered", Fingerprint(groups[i]), [&](const fs::path& to) { BakeGroup(groups[i], to); });
+    baked[i] = cache.Get("atlas-four-or-eight-bits", Fingerprint(groups[i]),
+                         [&](const fs::path& to) { BakeGroup(groups[i], to); });
   });
 
   std::string spriteLines, pageLines;

@@ -83,8 +83,7 @@ void PageCache::Offer(const std::string& name, const Picture& picture) {
   page.Take(0, picture);
 }
 
-// A strip at a time, so that no more than one strip's pixels lie beside the texture. The baker has dithered the art
-// whose gradients would show bands in four bits a channel.
+// A strip at a time, so that no more than one strip's pixels lie beside the texture.
 void PageCache::Load(const std::string& name, Page& page) {
   MakeRoom();
   ReturnFreedMemory();
@@ -92,7 +91,8 @@ void PageCache::Load(const std::string& name, Page& page) {
   try {
     const AtlasPage* stored = Resources::I().FindPage(name);
     if (!stored) throw ContentError(fmt::format("there is no page '{}'", name));
-    page.Begin(stored->width, stored->height, GlTexture::Kind::CompactColour);
+    page.Begin(stored->width, stored->height,
+               stored->channelBits == 4 ? GlTexture::Kind::CompactColour : GlTexture::Kind::Colour);
     for (int top = 0, number = 0; top < stored->height; top += stored->rows, ++number) {
       path = fmt::format("atlas/{}.{}.png", name, number);
       Picture strip = Picture::FromPng(Resources::I().ReadFile(path));

@@ -8,9 +8,11 @@
 
 namespace ember {
 
-// How a page is stored: `atlas/<page>.<n>.png` holds `rows` of its rows each, from the top.
+// How a page is stored: `atlas/<page>.<n>.png` holds `rows` of its rows each, from the top. Its texture keeps 4 or 8
+// bits of each channel.
 struct AtlasPage {
   int width = 0, height = 0, rows = 0;
+  int channelBits = 8;
 };
 
 struct Sprite {

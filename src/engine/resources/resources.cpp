@@ -51,10 +51,14 @@ std::vector<Rect> ParsePieces(std::string_view cell) {
 
 Atlas ReadAtlas() {
   Atlas atlas;
-  ReadAtlasTable("atlas/pages.tsv", 1, 3, 0, [&](const auto& names, const auto& n) {
-    const AtlasPage page{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2])};
+  ReadAtlasTable("atlas/pages.tsv", 1, 4, 0, [&](const auto& names, const auto& n) {
+    const AtlasPage page{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]),
+                         static_cast<int>(n[3])};
     if (page.width < 1 || page.height < 1 || page.rows < 2 || page.rows % 2 != 0)
       throw ContentError(fmt::format("atlas/pages.tsv: page '{}' has no size, or strips of no even height", names[0]));
+    if (page.channelBits != 4 && page.channelBits != 8)
+      throw ContentError(
+          fmt::format("atlas/pages.tsv: page '{}' keeps {} bits of a channel, not 4 or 8", names[0], n[3]));
     atlas.pages[std::string(names[0])] = page;
   });
   Sprites& sprites = atlas.sprites;

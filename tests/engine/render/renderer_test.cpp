@@ -59,9 +59,10 @@ class Drawing : public GameTest {
   }
 
   // A page of the given strips, and a sprite that is the whole of it.
-  void AddPage(const std::string& name, int width, int height, int rows, const std::vector<Picture>& strips) {
-    AddFile("atlas/pages.tsv",
-            *host.content.Read("atlas/pages.tsv") + fmt::format("{}\t{}\t{}\t{}\n", name, width, height, rows));
+  void AddPage(const std::string& name, int width, int height, int rows, const std::vector<Picture>& strips,
+               int channelBits = 8) {
+    AddFile("atlas/pages.tsv", *host.content.Read("atlas/pages.tsv") +
+                                   fmt::format("{}\t{}\t{}\t{}\t{}\n", name, width, height, rows, channelBits));
     AddFile("atlas/sprites.tsv",
             *host.content.Read("atlas/sprites.tsv") +
                 fmt::format("test/{0}\t{0}\t0\t0\t{1}\t{2}\t0\t0\t{1}\t{2}\t{1}\t{2}\t0\t0\t0\t0\t0\t0\t\n", name,
@@ -192,12 +193,16 @@ TEST_F(Drawing, APageIsPutTogetherFromItsStripsAndOneOfTheWrongSizeIsAnError) {
   EXPECT_THAT(At({400, -250}), Is(kBlack));
 }
 
-// In half the memory, each premultiplied channel rounded to the nearest of 16 steps of 17.
-TEST_F(Drawing, AtlasPagesKeepFourBitsOfEachChannel) {
-  AddPage("steps", 4, 8, 4, {Filled(4, 4, {9, 8, 60, 255}), Filled(4, 4, {200, 100, 50, 128})});
-  Draws(R"(<Image sprite="test/steps" size="800 600"/>)");
-  EXPECT_THAT(At({0, 150}), Is(Rgb{17, 0, 68}));
-  EXPECT_THAT(At({0, -150}), Is(Rgb{102, 51, 17})) << "over black, from (100, 50, 25) at an alpha of 136";
+// A page of four bits keeps each premultiplied channel in half the memory, rounded to the nearest of 16 steps of 17.
+TEST_F(Drawing, AtlasPagesKeepFourOrEightBitsOfEachChannel) {
+  const std::vector<Picture> strips{Filled(4, 4, {9, 8, 60, 255}), Filled(4, 4, {200, 100, 50, 128})};
+  AddPage("coarse", 4, 8, 4, strips, 4);
+  AddPage("fine", 4, 8, 4, strips, 8);
+  Draws(R"(<Image sprite="test/coarse" size="600" at="-320 0"/><Image sprite="test/fine" size="600" at="320 0"/>)");
+  EXPECT_THAT(At({-320, 150}), Is(Rgb{17, 0, 68}));
+  EXPECT_THAT(At({-320, -150}), Is(Rgb{102, 51, 17})) << "over black, from (100, 50, 25) at an alpha of 136";
+  EXPECT_THAT(At({320, 150}), Is(Rgb{9, 8, 60}));
+  EXPECT_THAT(At({320, -150}), Is(Rgb{100, 50, 25}));
 }
 
 TEST_F(Drawing, IdlePagesMakeRoomButNotForAMomentAndTwoThatTakeTurnsBothStay) {
@@ -205,7 +210,7 @@ TEST_F(Drawing, IdlePagesMakeRoomButNotForAMomentAndTwoThatTakeTurnsBothStay) {
   const std::string bytes = PngBytes(Picture{2048, 2048, std::vector<std::uint8_t>(std::size_t{16} << 20)});
   std::string table = *host.content.Read("atlas/pages.tsv");
   for (const char* name : {"a", "b", "c", "d", "e"}) {
-    table += fmt::format("{}\t2048\t2048\t2048\n", name);
+    table += fmt::format("{}\t2048\t2048\t2048\t4\n", name);
     AddFile(fmt::format("atlas/{}.0.png", name), bytes);
   }
   AddFile("atlas/pages.tsv", table);
