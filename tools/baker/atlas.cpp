@@ -44,10 +44,10 @@ Cutout CutOut(const Member& member) {
     throw BakeError("{}: sprite '{}' is {}x{} pixels, and a page takes {} at most; lower its data-scale",
                     member.sprite->sheet.string(), member.sprite->name, area.width, area.height, kLargest);
   }
-  // The game stretches or repeats a sprite that is not trimmed, and that would magnify a dither's pattern, so one with
-  // gradients keeps them on a page of eight bits a channel.
+  // Gradients would show bands in four bits a channel, so a sprite with them keeps eight on a page of its own, unless
+  // it is to be dithered: a dither's pattern shows wherever the sprite is drawn larger than its pixels.
   if (!HasGradients(image, area)) return {std::move(image), area};
-  if (!member.sprite->trim) return {std::move(image), area, 8};
+  if (!member.sprite->dither) return {std::move(image), area, 8};
   DitherIntoFourBits(image, area);
   return {std::move(image), area, 4, true};
 }
@@ -114,8 +114,8 @@ void BakeGroup(const Group& group, const fs::path& folder) {
 std::string Fingerprint(const Group& group) {
   std::string text = group.name;
   for (const auto& [sprite, picture] : group.members) {
-    text += fmt::format("\n{} {} {} {} {}", sprite->name, picture.parent_path().filename().string(), sprite->trim,
-                        sprite->opaque, BoxColumns(*sprite));
+    text += fmt::format("\n{} {} {} {} {} {}", sprite->name, picture.parent_path().filename().string(), sprite->trim,
+                        sprite->opaque, sprite->dither, BoxColumns(*sprite));
   }
   return text;
 }
@@ -136,7 +136,7 @@ void BakeAtlases(const fs::path& source, const Cache& cache, Output& output) {
   const std::vector<Group> groups = Grouped(sprites, RenderSprites(sprites, cache));
   std::vector<fs::path> baked(groups.size());
   InParallel(groups.size(), [&](std::size_t i) {
-    baked[i] = cache.Get("atlas-four-or-eight-bits", Fingerprint(groups[i]),
+    baked[i] = cache.Get("atlas-dithered-on-request", Fingerprint(groups[i]),
                          [&](const fs::path& to) { BakeGroup(groups[i], to); });
   });
 

@@ -16,7 +16,7 @@ struct PageSprite {
   bool exact = false;   // Keeps its pixels as they are.
 };
 
-// The game keeps each channel of a page's premultiplied pixels in 4 bits, rounded to the nearest, which halves the
+// The game may keep each channel of a page's premultiplied pixels in 4 bits, rounded to the nearest, which halves the
 // memory that the art takes. Flat art loses nothing that shows there, but gradients would show bands. Whether a sprite
 // has them:
 bool HasGradients(const Image& image, PixelRect area);

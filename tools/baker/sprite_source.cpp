@@ -32,6 +32,7 @@ SpriteSource ReadSprite(const SvgSheet& sheet, const Element& symbol) {
   }
   sprite.trim = Attribute(symbol, "data-border").empty() && Attribute(symbol, "data-tile") != "true";
   sprite.opaque = Attribute(symbol, "data-opaque") == "true";
+  sprite.dither = Attribute(symbol, "data-dither") == "true";
 
   const double scale = Numbers(symbol, "data-scale", Numbers(sheet.Root(), "data-scale", {kPixelsPerUnit}))[0];
   if (scale <= 0) throw BakeError("data-scale must be above zero");

@@ -25,6 +25,7 @@ struct SpriteSource {
   Border border;
   bool trim = true;
   bool opaque = false;  // Every pixel is made fully opaque, as the renderer of the sheets may leave some a shade short.
+  bool dither = false;  // Gradients are dithered into four bits a channel, which lets it share the pages of flat art.
 };
 
 // Every sprite below `artFolder`, sorted by name. Throws on malformed SVG, a dangling reference or a repeated name.

@@ -138,16 +138,16 @@ TEST_F(Baker, AnEditToASharedDefinitionReachesSpritesThatUseItIndirectly) {
   }
 }
 
-// The game keeps 4 bits of each premultiplied channel, rounded to the nearest, where a gradient would show bands.
-TEST_F(Baker, GradientsAreDitheredIntoTheStepsThatTheGameKeepsUnlessStretchedAndFlatArtIsLeftAlone) {
+// The game keeps 4 bits of each premultiplied channel of a page, rounded to the nearest, or 8.
+TEST_F(Baker, GradientsKeepEightBitsOrAreDitheredIntoTheFourThatFlatArtTakes) {
   WriteFile(source / "art/kit/a.svg", Sheet(R"svg(
       <linearGradient id="across"><stop stop-color="red"/><stop offset="1" stop-color="lime"/></linearGradient>
       <linearGradient id="down" x2="0" y2="1"><stop stop-color="blue"/><stop offset="1" stop-opacity="0"/></linearGradient>
-      <symbol id="sky" viewBox="0 0 256 256" data-scale="1">
+      <symbol id="sky" viewBox="0 0 256 256" data-scale="1" data-dither="true">
         <rect width="256" height="256" fill="url(#across)"/><rect width="256" height="256" fill="url(#down)"/>
       </symbol>
       <symbol id="badge" viewBox="0 0 40 40" data-scale="1"><circle cx="20" cy="20" r="16" fill="#6a6080"/></symbol>
-      <symbol id="band" viewBox="0 0 256 8" data-scale="1" data-tile="true"><rect width="256" height="8" fill="url(#across)"/></symbol>)svg"));
+      <symbol id="band" viewBox="0 0 256 8" data-scale="1"><rect width="256" height="8" fill="url(#across)"/></symbol>)svg"));
   BakeArtAndAudio();
   const auto bitsOf = [&](const std::string& sprite) {  // Of a channel, on the sprite's page.
     std::istringstream table(ReadFile(out / "atlas/pages.tsv"));
@@ -159,8 +159,7 @@ TEST_F(Baker, GradientsAreDitheredIntoTheStepsThatTheGameKeepsUnlessStretchedAnd
   };
   EXPECT_EQ(bitsOf("kit/sky"), 4);
   EXPECT_EQ(bitsOf("kit/badge"), 4);
-  // A tile is repeated, and a nine-slice stretched, which would magnify the dither: those keep eight bits.
-  EXPECT_EQ(bitsOf("kit/band"), 8);
+  EXPECT_EQ(bitsOf("kit/band"), 8) << "gradients that are not to be dithered";
   for (int x = 100; x < 120; ++x) EXPECT_NEAR(PixelOf("kit/band", x, 4).g, x, 2);
   const auto shown = [](Pixel pixel) {  // The green that the game keeps.
     const int premultiplied = (pixel.g * pixel.a + 127) / 255;
