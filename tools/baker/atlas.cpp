@@ -98,9 +98,10 @@ void BakeGroup(const Group& group, const fs::path& folder) {
         const int x = slot.x + kPadding, y = slot.y + kPadding;
         page.PasteExtruded(cutout.image, cutout.area, x, y, kPadding);
         areas.push_back({{slot.x, slot.y, sizes[member].width, sizes[member].height}, sprite.opaque, cutout.dithered});
-        spriteLines += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", sprite.name, pageName, x, y,
+        spriteLines += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", sprite.name, pageName, x, y,
                                    cutout.area.width, cutout.area.height, QuadColumns(sprite, cutout),
-                                   BoxColumns(sprite), PiecesCell(VisiblePieces(cutout.image, cutout.area)));
+                                   BoxColumns(sprite), PiecesCell(VisiblePieces(cutout.image, cutout.area)),
+                                   OutlineCell(Outline(cutout.image, cutout.area)));
       }
       SavePage(page, areas, folder / pageName);
       pageLines += fmt::format("{}\t{}\t{}\t{}\t{}\n", pageName, page.Width(), page.Height(), kStripRows, channelBits);
@@ -136,8 +137,8 @@ void BakeAtlases(const fs::path& source, const Cache& cache, Output& output) {
   const std::vector<Group> groups = Grouped(sprites, RenderSprites(sprites, cache));
   std::vector<fs::path> baked(groups.size());
   InParallel(groups.size(), [&](std::size_t i) {
-    baked[i] = cache.Get("atlas-dithered-on-request", Fingerprint(groups[i]),
-                         [&](const fs::path& to) { BakeGroup(groups[i], to); });
+    baked[i] =
+        cache.Get("atlas-with-outlines", Fingerprint(groups[i]), [&](const fs::path& to) { BakeGroup(groups[i], to); });
   });
 
   std::string spriteLines, pageLines;

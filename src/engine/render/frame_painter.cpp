@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
@@ -20,6 +21,8 @@ constexpr float kLargeQuad = 0.05f;
 // The share of the view that a sprite's pieces must leave undrawn, or it is drawn whole: each corner costs the software
 // rasteriser work in every tile that its triangles touch, and on the thread that feeds the others.
 constexpr float kPiecesWorthIt = 0.01f;
+// Likewise for an outline, which has fewer corners, and no seams where the sprite is turned.
+constexpr float kOutlineWorthIt = 0.004f;
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
 
@@ -28,7 +31,50 @@ bool IsLarge(const Rect& area, const Rect& view, float least = kLargeQuad) {
   return share.x * share.y >= least;
 }
 
+// Whether the corners' `part`s make an upright rectangle from the first to the third, of some size.
+bool IsUpright(const Painter::Quad& quad, auto Painter::Corner::*part) {
+  const Vec2 first = quad[0].*part, third = quad[2].*part;
+  return quad[1].*part == Vec2{third.x, first.y} && quad[3].*part == Vec2{first.x, third.y} && first.x != third.x &&
+         first.y != third.y;
+}
+
 }  // namespace
+
+// Where a quad that shows an upright rectangle of the page puts the points of a sprite's picture: the quad need not
+// show all of the sprite, nor stand upright.
+class FramePainter::PictureOnQuad {
+ public:
+  static std::optional<FramePainter::PictureOnQuad> Of(const Sprite& sprite, const Painter::Quad& quad) {
+    if (!IsUpright(quad, &Painter::Corner::uv)) return std::nullopt;
+    return PictureOnQuad(sprite, quad);
+  }
+
+  // From fractions of the picture to fractions of the quad, from its first corner.
+  Vec2 InQuad(Vec2 inPicture) const { return (sprite.uv.min + sprite.uv.Size() * inPicture - from) / (to - from); }
+
+  Painter::Corner At(Vec2 inQuad) const {
+    const auto mix = [&](auto Painter::Corner::*part) {
+      return Lerp(Lerp(quad[0].*part, quad[1].*part, inQuad.x), Lerp(quad[3].*part, quad[2].*part, inQuad.x), inQuad.y);
+    };
+    return {mix(&Painter::Corner::position), from + (to - from) * inQuad, mix(&Painter::Corner::color)};
+  }
+
+  // The part of the quad that shows `rect` of the picture; none where it shows none of it.
+  std::optional<Painter::Quad> PartOf(const Rect& rect) const {
+    const Vec2 a = InQuad(rect.min), b = InQuad(rect.max);
+    const Vec2 low = glm::clamp(glm::min(a, b), 0.f, 1.f), high = glm::clamp(glm::max(a, b), 0.f, 1.f);
+    if (low.x >= high.x || low.y >= high.y) return std::nullopt;
+    return Painter::Quad{At(low), At({high.x, low.y}), At(high), At({low.x, high.y})};
+  }
+
+ private:
+  PictureOnQuad(const Sprite& sprite, const Painter::Quad& quad)
+      : sprite(sprite), quad(quad), from(quad[0].uv), to(quad[2].uv) {}
+
+  const Sprite& sprite;
+  const Painter::Quad& quad;
+  Vec2 from, to;
+};
 
 void FramePainter::Paint(const std::vector<DrawList::Entry>& entries, const std::function<void(Painter&)>& above) {
   batcher.Begin(view);
@@ -60,38 +106,47 @@ void FramePainter::DrawQuad(const Sprite* sprite, const std::array<Corner, 4>& c
 
   const PageCache::Page* page = pages.Use(sprite->page);
   if (!page) return;
-  const bool worthIt = !sprite->pieces.empty() &&
-                       IsLarge(bounds.Intersection(visible), view, kPiecesWorthIt / (1 - sprite->piecesShare));
-  if (!worthIt || !DrawPieces(*sprite, *page, quad, additive)) DrawPart(page, quad, additive);
+  const std::optional<PictureOnQuad> picture = PictureOnQuad::Of(*sprite, quad);
+  const Rect shown = bounds.Intersection(visible);
+  const bool byPieces = picture && !sprite->pieces.empty() &&
+                        IsLarge(shown, view, kPiecesWorthIt / (1 - sprite->piecesShare)) &&
+                        DrawPieces(*sprite, *page, quad, *picture, additive);
+  const bool byOutline = !byPieces && picture && !sprite->outline.empty() &&
+                         IsLarge(shown, view, kOutlineWorthIt / (1 - sprite->outlineShare)) &&
+                         DrawOutline(*sprite, *page, quad, *picture);
+  if (!byPieces && !byOutline) DrawPart(page, quad, additive);
 }
 
-bool FramePainter::DrawPieces(const Sprite& sprite, const PageCache::Page& page, const Quad& quad, bool additive) {
-  // The quad shows a rectangle of the page, from its first corner to its third, which need not be the whole sprite. It
-  // must stand upright on the screen too: pieces of a turned one would meet along slanted edges, where a corner of one
-  // that lies on the side of another is rounded off it, and pixels along the seam would go undrawn.
-  const Vec2 from = quad[0].uv, to = quad[2].uv;
-  const auto isUpright = [](const Quad& corners, auto Corner::*part) {
-    const Vec2 first = corners[0].*part, third = corners[2].*part;
-    return corners[1].*part == Vec2{third.x, first.y} && corners[3].*part == Vec2{first.x, third.y};
-  };
-  if (!isUpright(quad, &Corner::uv) || !isUpright(quad, &Corner::position) || from.x == to.x || from.y == to.y)
-    return false;
-
-  const auto corner = [&](Vec2 at) {  // At fractions of the quad, from its first corner.
-    const auto mix = [&](auto Corner::*part) {
-      return Lerp(Lerp(quad[0].*part, quad[1].*part, at.x), Lerp(quad[3].*part, quad[2].*part, at.x), at.y);
-    };
-    return Corner{mix(&Corner::position), from + (to - from) * at, mix(&Corner::color)};
-  };
+bool FramePainter::DrawPieces(const Sprite& sprite, const PageCache::Page& page, const Quad& quad,
+                              const PictureOnQuad& picture, bool additive) {
+  // The quad must stand upright on the screen: pieces of a turned one would meet along slanted edges, where a corner of
+  // one that lies on the side of another is rounded off it, and pixels along the seam would go undrawn.
+  if (!IsUpright(quad, &Corner::position)) return false;
   for (const Rect& piece : sprite.pieces) {
-    // The piece's corners as fractions of the quad, kept within it.
-    const Vec2 a = (sprite.uv.min + sprite.uv.Size() * piece.min - from) / (to - from);
-    const Vec2 b = (sprite.uv.min + sprite.uv.Size() * piece.max - from) / (to - from);
-    const Vec2 low = glm::clamp(glm::min(a, b), 0.f, 1.f), high = glm::clamp(glm::max(a, b), 0.f, 1.f);
-    if (low.x >= high.x || low.y >= high.y) continue;
-    const Quad part{corner(low), corner({high.x, low.y}), corner(high), corner({low.x, high.y})};
-    if (BoundsOf(part).Overlaps(visible)) DrawPart(&page, part, additive);
+    const std::optional<Quad> part = picture.PartOf(piece);
+    if (part && BoundsOf(*part).Overlaps(visible)) DrawPart(&page, *part, additive);
   }
+  return true;
+}
+
+bool FramePainter::DrawOutline(const Sprite& sprite, const PageCache::Page& page, const Quad& quad,
+                               const PictureOnQuad& picture) {
+  // Between the corners of a quad of any other shape, the texture is not where a polygon over it would put it.
+  constexpr float kSlack = 1e-3f;
+  const Vec2 skew = quad[0].position + quad[2].position - quad[1].position - quad[3].position;
+  if (glm::length(skew) > kSlack * glm::length(quad[2].position - quad[0].position)) return false;
+
+  std::array<Corner, Sprite::kMostOutlineCorners> inQuad{};  // Positions in fractions of the quad.
+  for (std::size_t i = 0; i < sprite.outline.size(); ++i) inQuad[i].position = picture.InQuad(sprite.outline[i]);
+  Polygon shape({inQuad.data(), sprite.outline.size()});
+  shape.CutTo({Vec2{0}, Vec2{1}});
+  if (shape.Corners().size() < 3) return true;
+
+  std::array<Corner, Polygon::kMostCorners> corners{};
+  for (std::size_t i = 0; i < shape.Corners().size(); ++i) corners[i] = picture.At(shape.Corners()[i].position);
+  const std::span<const Corner> polygon(corners.data(), shape.Corners().size());
+  const Material material{entry->grey ? Material::Shader::GreySprite : Material::Shader::Sprite, page.Texture()};
+  Add(material, polygon, BoundsOf(polygon), {{LevelOf(quad[0], quad[1], quad[2], page.Size()), 0}});
   return true;
 }
 
@@ -110,7 +165,7 @@ void FramePainter::DrawPart(const PageCache::Page* page, Quad quad, bool additiv
   if (material.opaque && HidesEverything(quad, bounds)) batcher.Restart();
   if (levels[0] == levels[1]) return Add(material, quad, bounds, {{levels[0], 0}});
   for (const int second : {1, 2}) {  // Each triangle samples the level that its own size needs.
-    const Quad triangle{quad[0], quad[second], quad[second + 1], quad[second + 1]};
+    const std::array triangle{quad[0], quad[second], quad[second + 1]};
     Add(material, triangle, BoundsOf(triangle), {{levels[second - 1], 0}});
   }
 }
@@ -165,12 +220,13 @@ bool FramePainter::HidesEverything(const Quad& quad, const Rect& bounds) const {
          !isTriangle;
 }
 
-void FramePainter::Add(const Material& material, const Quad& quad, const Rect& bounds, Sampling sampling) {
-  if (!entry->clip || Encloses(*entry->clip, bounds)) return batcher.Add(material, quad, sampling);
-  for (const int second : {1, 2}) {
-    Polygon half(std::array{quad[0], quad[second], quad[second + 1]});
-    half.CutTo(*entry->clip);
-    batcher.Add(material, half.Corners(), sampling);
+void FramePainter::Add(const Material& material, std::span<const Corner> polygon, const Rect& bounds,
+                       Sampling sampling) {
+  if (!entry->clip || Encloses(*entry->clip, bounds)) return batcher.Add(material, polygon, sampling);
+  for (std::size_t second = 1; second + 1 < polygon.size(); ++second) {
+    Polygon triangle(std::array{polygon[0], polygon[second], polygon[second + 1]});
+    triangle.CutTo(*entry->clip);
+    batcher.Add(material, triangle.Corners(), sampling);
   }
 }
 

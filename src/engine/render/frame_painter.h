@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -28,11 +29,14 @@ class FramePainter final : public Painter {
   float PixelSize() const override { return 1 / PixelsAcross(entry->toCanvas); }
 
  private:
-  using Quad = std::array<Corner, 4>;
+  class PictureOnQuad;
 
-  // Draws only the sprite's pieces that the quad shows; false, having drawn nothing, where the quad's corners do not
-  // show an upright rectangle of the page.
-  bool DrawPieces(const Sprite& sprite, const PageCache::Page& page, const Quad& quad, bool additive);
+  // Draws only the sprite's pieces that the quad shows; false, having drawn nothing, where the quad is turned.
+  bool DrawPieces(const Sprite& sprite, const PageCache::Page& page, const Quad& quad, const PictureOnQuad& picture,
+                  bool additive);
+  // Draws only what the quad shows within the sprite's outline, blended; false, having drawn nothing, where the quad is
+  // not a parallelogram.
+  bool DrawOutline(const Sprite& sprite, const PageCache::Page& page, const Quad& quad, const PictureOnQuad& picture);
   // A quad of canvas units with premultiplied colours, of plain colour where there is no page.
   void DrawPart(const PageCache::Page* page, Quad quad, bool additive);
   float PixelsAcross(const Affine& toCanvas) const;  // One unit of that space.
@@ -41,7 +45,8 @@ class FramePainter final : public Painter {
   // size in either direction of the screen.
   float LevelOf(const Corner& a, const Corner& b, const Corner& c, Vec2 pageSize) const;
   bool HidesEverything(const Quad& quad, const Rect& bounds) const;
-  void Add(const Material& material, const Quad& quad, const Rect& bounds, Sampling sampling);
+  // A convex polygon, cut to the entry's clip.
+  void Add(const Material& material, std::span<const Corner> polygon, const Rect& bounds, Sampling sampling);
 
   Batcher& batcher;
   PageCache& pages;

@@ -17,6 +17,7 @@ class Painter {
     Vec2 uv;  // Of the sprite's page.
     Color color;
   };
+  using Quad = std::array<Corner, 4>;
 
   struct Glyph {
     const Font* font = nullptr;

@@ -11,7 +11,9 @@ namespace ember {
 
 class Polygon {
  public:
-  // Four corners at most.
+  static constexpr std::size_t kMostCorners = 16;
+
+  // Eight corners at most, so that two rectangles can cut it.
   explicit Polygon(std::span<const Painter::Corner> start);
 
   // Keeps the side of the line through `point` that `normal` points to.
@@ -22,7 +24,7 @@ class Polygon {
   std::span<const Painter::Corner> Corners() const { return {corners.data(), count}; }
 
  private:
-  std::array<Painter::Corner, 8> corners;
+  std::array<Painter::Corner, kMostCorners> corners;
   std::size_t count;
 };
 

@@ -16,6 +16,8 @@ struct AtlasPage {
 };
 
 struct Sprite {
+  static constexpr std::size_t kMostOutlineCorners = 8;
+
   struct Layer {
     const Sprite* sprite = nullptr;
     Affine place;  // From the layer's pivot to this sprite's.
@@ -33,6 +35,9 @@ struct Sprite {
   // The parts of `quad` that hold all that can be seen, as fractions of it; when there are none, the whole of it.
   std::vector<Rect> pieces;
   float piecesShare = 1;  // Of `quad`, that the pieces cover.
+  // A convex polygon within `quad` around all that can be seen, anticlockwise in fractions of it; empty for none.
+  std::vector<Vec2> outline;
+  float outlineShare = 1;  // Of `quad`, that the outline covers.
 
   std::vector<Layer> layers;  // Back to front.
 };

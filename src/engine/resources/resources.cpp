@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/sprite.h"
 #include "engine/resources/document_shelf.h"
@@ -35,18 +37,42 @@ void ReadAtlasTable(const char* file, std::size_t nameCount, std::size_t numberC
   }
 }
 
-// "left,bottom,right,top;..." as rectangles.
-std::vector<Rect> ParsePieces(std::string_view cell) {
-  std::vector<Rect> pieces;
-  if (cell.empty()) return pieces;
-  for (std::string_view piece : Split(cell, ';')) {
-    const auto sides = Split(piece, ',');
-    if (sides.size() != 4) throw ContentError(fmt::format("atlas/sprites.tsv: malformed piece '{}'", piece));
-    std::array<float, 4> value{};
-    for (std::size_t i = 0; i < 4; ++i) Parse(sides[i], value[i]);
-    pieces.push_back({{value[0], value[1]}, {value[2], value[3]}});
+// The numbers of each of the cell's ';'-separated items, which have `count` each.
+template <std::size_t count>
+std::vector<std::array<float, count>> ParseItems(std::string_view cell, const char* what) {
+  std::vector<std::array<float, count>> items;
+  if (cell.empty()) return items;
+  for (std::string_view item : Split(cell, ';')) {
+    const auto numbers = Split(item, ',');
+    if (numbers.size() != count) throw ContentError(fmt::format("atlas/sprites.tsv: malformed {} '{}'", what, item));
+    std::array<float, count>& values = items.emplace_back();
+    for (std::size_t i = 0; i < count; ++i) Parse(numbers[i], values[i]);
   }
-  return pieces;
+  return items;
+}
+
+// "left,bottom,right,top;..." as rectangles.
+std::vector<Rect> ParseRects(std::string_view cell) {
+  std::vector<Rect> rects;
+  for (const auto& [left, bottom, right, top] : ParseItems<4>(cell, "rectangle"))
+    rects.push_back({{left, bottom}, {right, top}});
+  return rects;
+}
+
+// "x,y;..." as the corners of a convex polygon, anticlockwise, and its area.
+std::pair<std::vector<Vec2>, float> ParseOutline(std::string_view cell, std::string_view sprite) {
+  std::vector<Vec2> corners;
+  for (const auto& [x, y] : ParseItems<2>(cell, "corner")) corners.emplace_back(x, y);
+  float twiceArea = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()], c = corners[(i + 2) % corners.size()];
+    const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    if (turn < 0) throw ContentError(fmt::format("atlas/sprites.tsv: the outline of '{}' is not convex", sprite));
+    twiceArea += a.x * b.y - b.x * a.y;
+  }
+  if (!corners.empty() && (corners.size() < 3 || corners.size() > Sprite::kMostOutlineCorners))
+    throw ContentError(fmt::format("atlas/sprites.tsv: the outline of '{}' has {} corners", sprite, corners.size()));
+  return {corners, corners.empty() ? 1 : twiceArea / 2};
 }
 
 Atlas ReadAtlas() {
@@ -62,7 +88,7 @@ Atlas ReadAtlas() {
     atlas.pages[std::string(names[0])] = page;
   });
   Sprites& sprites = atlas.sprites;
-  ReadAtlasTable("atlas/sprites.tsv", 2, 16, 1, [&](const auto& names, const auto& n) {
+  ReadAtlasTable("atlas/sprites.tsv", 2, 16, 2, [&](const auto& names, const auto& n) {
     Sprite& sprite = sprites[std::string(names[0])];
     sprite.name = names[0];
     sprite.page = names[1];
@@ -76,9 +102,10 @@ Atlas ReadAtlas() {
     sprite.pivot = {n[10], n[11]};
     sprite.borderMin = {n[12], n[13]};
     sprite.borderMax = {n[14], n[15]};
-    sprite.pieces = ParsePieces(names[18]);
+    sprite.pieces = ParseRects(names[18]);
     if (!sprite.pieces.empty()) sprite.piecesShare = 0;
     for (const Rect& piece : sprite.pieces) sprite.piecesShare += piece.Size().x * piece.Size().y;
+    std::tie(sprite.outline, sprite.outlineShare) = ParseOutline(names[19], sprite.name);
   });
   return atlas;
 }

@@ -65,7 +65,7 @@ class Drawing : public GameTest {
                                    fmt::format("{}\t{}\t{}\t{}\t{}\n", name, width, height, rows, channelBits));
     AddFile("atlas/sprites.tsv",
             *host.content.Read("atlas/sprites.tsv") +
-                fmt::format("test/{0}\t{0}\t0\t0\t{1}\t{2}\t0\t0\t{1}\t{2}\t{1}\t{2}\t0\t0\t0\t0\t0\t0\t\n", name,
+                fmt::format("test/{0}\t{0}\t0\t0\t{1}\t{2}\t0\t0\t{1}\t{2}\t{1}\t{2}\t0\t0\t0\t0\t0\t0\t\t\n", name,
                             width, height));
     for (std::size_t i = 0; i < strips.size(); ++i)
       AddFile(fmt::format("atlas/{}.{}.png", name, i), PngBytes(strips[i]));
@@ -133,9 +133,10 @@ TEST_F(Drawing, OnlyAnOpaqueFullScreenHidesWhatIsBeneath) {
   }
 }
 
-// Tiled with an offset, in a gradient that fades, mirrored, cut by a clip or turned (which is drawn whole): the clear
-// parts that the pieces leave out are all that changes. The sprites are large enough for their pieces to be worth it.
-TEST_F(Drawing, ASpriteDrawnByItsPiecesLooksAsItDoesWhole) {
+// Tiled with an offset, in a gradient that fades, mirrored, cut by a clip or turned (which is drawn within its
+// outline): the clear parts that the pieces or the outline leave out are all that changes. The sprites are large enough
+// for those to be worth it.
+TEST_F(Drawing, ASpriteDrawnByItsPiecesOrOutlineLooksAsItDoesWhole) {
   constexpr std::string_view kNodes =
       R"(<Image sprite="scenery/cloudbank" mode="tile" size="1200 150" at="0 -200" tileScale="1.4 1.5" tileOffset="0.3 0"
                 tint="#8fe6cc/0.45" bottomTint="#1f7078" flipX="true"/>
@@ -151,7 +152,7 @@ TEST_F(Drawing, ASpriteDrawnByItsPiecesLooksAsItDoesWhole) {
   std::string table = *host.content.Read("atlas/sprites.tsv");
   std::string whole;
   for (std::string_view line : Split(table, '\n'))
-    if (!line.empty()) whole += fmt::format("{}\t\n", line.substr(0, line.rfind('\t')));
+    if (!line.empty()) whole += fmt::format("{}\t\t\n", line.substr(0, line.rfind('\t', line.rfind('\t') - 1)));
   AddFile("atlas/sprites.tsv", whole);
   Draws(kNodes);
 

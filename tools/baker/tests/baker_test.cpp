@@ -113,6 +113,48 @@ TEST(Pieces, HoldAllThatShowsAndLeaveOutWhatIsClear) {
   EXPECT_TRUE(VisiblePieces(image, area).empty());
 }
 
+// A fir-like triangle on a trunk: its outline is convex, of few corners, holds every pixel that shows with room for
+// filtering, and leaves out much of the clear corners. A picture that is all drawn needs none.
+TEST(Outline, IsAConvexPolygonAroundAllThatShows) {
+  Image image(100, 130);
+  for (int y = 10; y < 110; ++y) {  // y down: the tip at the top.
+    const int half = (y - 10) / 2;
+    for (int x = 50 - half; x < 50 + half; ++x) image.At(x, y).a = 255;
+  }
+  for (int y = 110; y < 125; ++y)
+    for (int x = 45; x < 55; ++x) image.At(x, y).a = 40;
+  const PixelRect area{5, 5, 90, 122};
+  const std::vector<Point> outline = Outline(image, area);
+  ASSERT_GE(outline.size(), 3u);
+  ASSERT_LE(outline.size(), 8u);
+
+  const auto inside = [&](double x, double y) {  // Fractions of the area, y up.
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const Point a = outline[i], b = outline[(i + 1) % outline.size()];
+      if ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x) < -1e-9) return false;
+    }
+    return true;
+  };
+  double area2 = 0;
+  for (std::size_t i = 0; i < outline.size(); ++i)
+    area2 += outline[i].x * outline[(i + 1) % outline.size()].y - outline[(i + 1) % outline.size()].x * outline[i].y;
+  EXPECT_LT(area2 / 2, 0.7);
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) {
+      if (image.At(area.x + x, area.y + y).a == 0) continue;
+      // Two pixels beyond each corner of the pixel, which the half-size level reaches.
+      for (const int dx : {-2, 3})
+        for (const int dy : {-2, 3})
+          ASSERT_TRUE(inside(std::clamp(x + dx, 0, area.width) / 90.0, 1 - std::clamp(y + dy, 0, area.height) / 122.0))
+              << x << ", " << y;
+    }
+  }
+
+  for (int y = 0; y < 130; ++y)
+    for (int x = 0; x < 100; ++x) image.At(x, y).a = 255;
+  EXPECT_TRUE(Outline(image, area).empty());
+}
+
 TEST_F(Baker, AnOpaqueSpriteHasNoSeeThroughPixel) {
   WriteFile(source / "art/kit/a.svg", Sheet(R"(
       <symbol id="veil" viewBox="0 0 40 40" data-tile="true" data-opaque="true">
