@@ -63,11 +63,13 @@ std::vector<Rect> ParseRects(std::string_view cell) {
 std::pair<std::vector<Vec2>, float> ParseOutline(std::string_view cell, std::string_view sprite) {
   std::vector<Vec2> corners;
   for (const auto& [x, y] : ParseItems<2>(cell, "corner")) corners.emplace_back(x, y);
+  constexpr float kRounding = 1e-4f;  // The table's five digits may bend a straight side by as much.
   float twiceArea = 0;
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()], c = corners[(i + 2) % corners.size()];
     const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-    if (turn < 0) throw ContentError(fmt::format("atlas/sprites.tsv: the outline of '{}' is not convex", sprite));
+    if (turn < -kRounding)
+      throw ContentError(fmt::format("atlas/sprites.tsv: the outline of '{}' is not convex", sprite));
     twiceArea += a.x * b.y - b.x * a.y;
   }
   if (!corners.empty() && (corners.size() < 3 || corners.size() > Sprite::kMostOutlineCorners))

@@ -1,4 +1,7 @@
 #include "engine/resources/resources.h"
+
+#include <string>
+
 #include "engine/scene/template.h"
 #include "support/game_test.h"
 
@@ -50,6 +53,27 @@ TEST_F(Content, ArgumentsReachTheTemplateThatARootIncludes) {
     <Node id="Screen"><Tiny b="2" c="2"/></Node>
   </Templates>)");
   EXPECT_TRUE(Instantiate("test/Screen").Find("Tiny/122"));
+}
+
+// The baker writes an outline's corners to five digits, which may bend a straight side a little, but no more.
+TEST(Atlas, AnOutlineThatIsNotAFewCornersOfAConvexPolygonIsRefused) {
+  struct Case {
+    const char *outline, *complaint;
+  };
+  const Case cases[] = {{"0,0;1,0;0.5,0.4;1,1;0,1", "not convex"},
+                        {"0,0;1,1", "has 2 corners"},
+                        {"0,0;1,0;1", "malformed corner '1'"},
+                        {"0,0;0.5,0.00001;1,0;1,1;0,1", "no error"}};
+  for (const Case& c : cases) {
+    Driver game;
+    std::string table = *game.host.content.Read("atlas/sprites.tsv");
+    const std::size_t line = table.find("kit/white\t"), end = table.find('\n', line);
+    ASSERT_EQ(table[end - 1], '\t') << "the last cell, the outline, is empty";
+    table.replace(end, 0, c.outline);
+    game.host.content.Put("atlas/sprites.tsv", table);
+    game.LaunchWithoutScene();
+    EXPECT_THAT(ErrorOf([] { Resources::I().GetSprite("kit/white"); }), HasSubstr(c.complaint)) << c.outline;
+  }
 }
 
 TEST_F(Content, AFaultyTemplateNamesItsLineAndItem) {
