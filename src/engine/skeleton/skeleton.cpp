@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kLongestStep = 0.25f;  // A suspension must not replay a loop's events for all the time it took.
 constexpr float kVelocityResponse = 10;
-constexpr float kImageLife = 0.18f, kImageInterval = 0.045f, kImageAlpha = 0.3f;
+// An after-image fades out as the third after it is left: a fourth would hardly show.
+constexpr float kImageLife = 0.135f, kImageInterval = 0.045f, kImageAlpha = 0.3f;
 
 }  // namespace
 

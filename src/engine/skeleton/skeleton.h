@@ -62,7 +62,7 @@ class Skeleton final : public Graphic, private Track::Listener {
   std::optional<Vec2> lastPosition;
   Vec2 velocity{0};  // In the world, smoothed.
   bool leavesImages = false;
-  std::array<AfterImage, 4> afterImages;  // Oldest first.
+  std::array<AfterImage, 3> afterImages;  // Oldest first; as many as can be seen at once.
 };
 
 }  // namespace ember
