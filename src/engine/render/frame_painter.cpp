@@ -44,7 +44,7 @@ bool IsUpright(const Painter::Quad& quad, auto Painter::Corner::*part) {
 // show all of the sprite, nor stand upright.
 class FramePainter::PictureOnQuad {
  public:
-  static std::optional<FramePainter::PictureOnQuad> Of(const Sprite& sprite, const Painter::Quad& quad) {
+  static std::optional<PictureOnQuad> Of(const Sprite& sprite, const Painter::Quad& quad) {
     if (!IsUpright(quad, &Painter::Corner::uv)) return std::nullopt;
     return PictureOnQuad(sprite, quad);
   }
