@@ -21,6 +21,11 @@ std::string ErrorOf(Load load) {
   return "no error";
 }
 
+// Content that is wrong, and what the error about it must say.
+struct Faulty {
+  const char *content, *complaint;
+};
+
 TEST_F(Content, TemplatesIncludeRepeatAndTakeStyles) {
   AddFile("templates/test/all.xml", R"(<Templates>
     <Style id="testWide" size="300 50" alpha="0.5"/>
@@ -57,45 +62,40 @@ TEST_F(Content, ArgumentsReachTheTemplateThatARootIncludes) {
 
 // The baker writes an outline's corners to five digits, which may bend a straight side a little, but no more.
 TEST(Atlas, AnOutlineThatIsNotAFewCornersOfAConvexPolygonIsRefused) {
-  struct Case {
-    const char *outline, *complaint;
-  };
-  const Case cases[] = {{"0,0;1,0;0.5,0.4;1,1;0,1", "not convex"},
-                        {"0,0;1,1", "has 2 corners"},
-                        {"0,0;1,0;1", "malformed corner '1'"},
-                        {"0,0;0.5,0.00001;1,0;1,1;0,1", "no error"}};
-  for (const Case& c : cases) {
+  const Faulty outlines[] = {{"0,0;1,0;0.5,0.4;1,1;0,1", "not convex"},
+                             {"0,0;1,1", "has 2 corners"},
+                             {"0,0;1,0;1", "malformed corner '1'"},
+                             {"0,0;0.5,0.00001;1,0;1,1;0,1", "no error"}};
+  for (const Faulty& outline : outlines) {
     Driver game;
     std::string table = *game.host.content.Read("atlas/sprites.tsv");
     const std::size_t line = table.find("kit/white\t"), end = table.find('\n', line);
     ASSERT_EQ(table[end - 1], '\t') << "the last cell, the outline, is empty";
-    table.replace(end, 0, c.outline);
+    table.replace(end, 0, outline.content);
     game.host.content.Put("atlas/sprites.tsv", table);
     game.LaunchWithoutScene();
-    EXPECT_THAT(ErrorOf([] { Resources::I().GetSprite("kit/white"); }), HasSubstr(c.complaint)) << c.outline;
+    EXPECT_THAT(ErrorOf([] { Resources::I().GetSprite("kit/white"); }), HasSubstr(outline.complaint))
+        << outline.content;
   }
 }
 
 TEST_F(Content, AFaultyTemplateNamesItsLineAndItem) {
-  struct Case {
-    const char *child, *complaint;
-  };
-  const Case cases[] = {{"<Nodule/>", "neither a registered component"},
-                        {"<Node colour='red'/>", "'colour'"},
-                        {"<Node at='1 2 3'/>", "at: expected"},
-                        {"<Image sprite='icons/none'/>", "icons/none"},
-                        {"<Text key='No.Key'/>", "No.Key"},
-                        {"<Button onClick='OnNothing'/>", "OnNothing"},
-                        {"<Node name='$who'/>", "$who"},
-                        {"<clip><track node='Ghost' alpha='0: 1'/></clip>", "Ghost"},
-                        {"<sound/>", "read by no component"}};
+  const Faulty children[] = {{"<Nodule/>", "neither a registered component"},
+                             {"<Node colour='red'/>", "'colour'"},
+                             {"<Node at='1 2 3'/>", "at: expected"},
+                             {"<Image sprite='icons/none'/>", "icons/none"},
+                             {"<Text key='No.Key'/>", "No.Key"},
+                             {"<Button onClick='OnNothing'/>", "OnNothing"},
+                             {"<Node name='$who'/>", "$who"},
+                             {"<clip><track node='Ghost' alpha='0: 1'/></clip>", "Ghost"},
+                             {"<sound/>", "read by no component"}};
   int count = 0;
-  for (const Case& c : cases)
-    AddFile(fmt::format("templates/test/{}.xml", count++), fmt::format("<Node>\n{}</Node>", c.child));
+  for (const Faulty& child : children)
+    AddFile(fmt::format("templates/test/{}.xml", count++), fmt::format("<Node>\n{}</Node>", child.content));
   for (int i = 0; i < count; ++i) {
     const std::string error = ErrorOf([&] { Instantiate(fmt::format("test/{}", i)); });
     EXPECT_THAT(error, HasSubstr(fmt::format("templates/test/{}.xml:2", i)));
-    EXPECT_THAT(error, HasSubstr(cases[i].complaint));
+    EXPECT_THAT(error, HasSubstr(children[i].complaint));
   }
 }
 
