@@ -16,6 +16,9 @@ constexpr float kLongestStep = 0.25f;  // A suspension must not replay a loop's 
 constexpr float kVelocityResponse = 10;
 // An after-image fades out as the third after it is left: a fourth would hardly show.
 constexpr float kImageLife = 0.135f, kImageInterval = 0.045f, kImageAlpha = 0.3f;
+// How far a fighter must have moved from its last after-image to leave the next. A trail is left by moving: images
+// on a fighter that stands still, or hardly moves, would only light it up as if it were hit.
+constexpr float kImageSpacing = 12;
 
 }  // namespace
 
@@ -41,6 +44,7 @@ void Skeleton::Load(std::string_view path) {
   figure.emplace(*entry.rig, entry.rig->GetSkin(entry.skin));
   track.Reset();
   afterImages = {};
+  lastImageAt.reset();
 }
 
 void Skeleton::SetSkin(std::string_view name) { figure = Figure(GetRig(), GetRig().GetSkin(name)); }
@@ -85,6 +89,7 @@ void Skeleton::OnActivate() {
   lastPosition.reset();
   velocity = Vec2{0};
   afterImages = {};
+  lastImageAt.reset();
 }
 
 void Skeleton::OnAnimate() {
@@ -109,8 +114,11 @@ void Skeleton::FeelMotion(float dt) {
 void Skeleton::AgeAfterImages(float dt) {
   for (AfterImage& image : afterImages) image.life = std::max(0.f, image.life - dt);
   if (!leavesImages || afterImages.back().life > kImageLife - kImageInterval) return;
+  const Affine place = GetNode().WorldTransform();
+  if (lastImageAt && glm::distance(place.origin, *lastImageAt) < kImageSpacing) return;
   std::copy(afterImages.begin() + 1, afterImages.end(), afterImages.begin());
-  afterImages.back() = {track.GetPlayback(), GetNode().WorldTransform(), kImageLife};
+  afterImages.back() = {track.GetPlayback(), place, kImageLife};
+  lastImageAt = place.origin;
 }
 
 void Skeleton::Draw(Painter& painter) const {

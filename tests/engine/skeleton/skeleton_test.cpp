@@ -133,7 +133,7 @@ TEST_F(Skeletons, PosesBlendWithoutAJumpUnlessTheTrackWasCleared) {
   EXPECT_FLOAT_EQ(puppet.BonePosition("hip").x, 100);
 }
 
-TEST_F(Skeletons, SkinsAndKeysChooseWhatIsDrawnAndAfterImagesFade) {
+TEST_F(Skeletons, SkinsAndKeysChooseWhatIsDrawnAndMovingLeavesFadingAfterImages) {
   EXPECT_THAT(Drawn().colors, ElementsAre(Color{1, 0, 0}));
   puppet.Play("kick");
   puppet.SetSkin("armoured");
@@ -142,8 +142,15 @@ TEST_F(Skeletons, SkinsAndKeysChooseWhatIsDrawnAndAfterImagesFade) {
   EXPECT_THAT(Drawn().colors, ElementsAre(Color{0, 0, 1}, Color{}));
 
   puppet.ShowAfterImages(true);
+  Step(1);
+  EXPECT_EQ(Drawn().sprites.size(), 4u) << "the trail begins where it is switched on";
   Step(10);
-  EXPECT_GT(Drawn().sprites.size(), 4u);
+  EXPECT_EQ(Drawn().sprites.size(), 2u) << "standing still leaves no more";
+  for (int step = 0; step < 10; ++step) {
+    puppet.GetNode().position.x += 10;
+    Step(1);
+  }
+  EXPECT_EQ(Drawn().sprites.size(), 8u) << "three images trail the run";
   puppet.ShowAfterImages(false);
   Step(20);
   EXPECT_EQ(Drawn().sprites.size(), 2u);
