@@ -43,8 +43,7 @@ void Skeleton::Load(std::string_view path) {
   const RigLibrary::Entry& entry = RigLibrary::I().Get(path);
   figure.emplace(*entry.rig, entry.rig->GetSkin(entry.skin));
   track.Reset();
-  afterImages = {};
-  lastImageAt.reset();
+  ForgetTrail();
 }
 
 void Skeleton::SetSkin(std::string_view name) { figure = Figure(GetRig(), GetRig().GetSkin(name)); }
@@ -88,8 +87,7 @@ Vec2 Skeleton::BonePosition(std::string_view bone) const {
 void Skeleton::OnActivate() {
   lastPosition.reset();
   velocity = Vec2{0};
-  afterImages = {};
-  lastImageAt.reset();
+  ForgetTrail();
 }
 
 void Skeleton::OnAnimate() {
@@ -109,6 +107,11 @@ void Skeleton::FeelMotion(float dt) {
   const Vec2 position = GetNode().WorldPosition();
   velocity = Lerp(velocity, (position - lastPosition.value_or(position)) / dt, Clamp01(dt * kVelocityResponse));
   lastPosition = position;
+}
+
+void Skeleton::ForgetTrail() {
+  afterImages = {};
+  lastImageAt.reset();
 }
 
 void Skeleton::AgeAfterImages(float dt) {

@@ -54,6 +54,7 @@ class Skeleton final : public Graphic, private Track::Listener {
   void OnAnimationComplete(const Animation& animation) override { onComplete.Raise(animation.name); }
 
   void FeelMotion(float dt);
+  void ForgetTrail();
   void AgeAfterImages(float dt);
 
   mutable std::optional<Figure> figure;
@@ -63,7 +64,7 @@ class Skeleton final : public Graphic, private Track::Listener {
   Vec2 velocity{0};  // In the world, smoothed.
   bool leavesImages = false;
   std::array<AfterImage, 3> afterImages;  // Oldest first; as many as can be seen at once.
-  std::optional<Vec2> lastImageAt;        // In the world; none since the skeleton was loaded or activated.
+  std::optional<Vec2> lastImageAt;        // In the world; none since the trail was last forgotten.
 };
 
 }  // namespace ember
