@@ -64,18 +64,23 @@ class FrameTimer {
   }
 
   // The present frame's cost in layers. Each pair of timings gives a layer, so that a moment's delay sways one pair.
-  double InLayers() {
+  // Snapshots from key `newSnapshots` on were left in the last step, and each timing takes them, as the game's frame
+  // does; the older ones that the frame shows are taken once beforehand, as earlier frames would have.
+  double InLayers(std::uint64_t newSnapshots) {
+    game.host.PrepareToDraw();
+    renderer->Draw();
     std::vector<double> bare, layer;
     for (int i = 0; i < kRepeats; ++i) {
-      bare.push_back(Milliseconds(nullptr));
-      layer.push_back((Milliseconds(&layers) - bare.back()) / kAddedLayers);
+      bare.push_back(Milliseconds(nullptr, newSnapshots));
+      layer.push_back((Milliseconds(&layers, newSnapshots) - bare.back()) / kAddedLayers);
     }
     return Median(bare) / Median(layer);
   }
 
  private:
-  double Milliseconds(const Renderer::Overlay* overlay) {
+  double Milliseconds(const Renderer::Overlay* overlay, std::uint64_t newSnapshots) {
     game.host.PrepareToDraw();
+    renderer->ForgetSnapshotsFrom(newSnapshots);
     glFinish();
     const auto start = std::chrono::steady_clock::now();
     renderer->Draw(overlay);
@@ -124,8 +129,10 @@ double CostliestBusyFrame(const std::function<void(Driver&)>& start, const std::
   FrameTimer timer(game);
   double most = 0;
   std::int64_t step = 0;
+  std::uint64_t stepSnapshots = Painter::LastSnapshotKey() + 1;  // The first key that the coming step can give.
   game.beforeStep = [&] {
-    if (busiest.Has(step++)) most = std::max(most, timer.InLayers());
+    if (busiest.Has(step++)) most = std::max(most, timer.InLayers(stepSnapshots));
+    stepSnapshots = Painter::LastSnapshotKey() + 1;
   };
   play(game);
   return most;

@@ -84,12 +84,54 @@ void FramePainter::Paint(const std::vector<DrawList::Entry>& entries, const std:
     visible = next.clip ? view.Intersection(*next.clip) : view;
     if (visible.Size().x > 0 && visible.Size().y > 0) Guarded([&] { next.graphic->Draw(*this); });
   }
-  const DrawList::Entry canvas;
+  if (above) OnCanvas(above);
+  batcher.Finish();
+}
+
+void FramePainter::OnCanvas(const std::function<void(Painter&)>& paint, const Affine& toCanvas) {
+  const DrawList::Entry canvas{.toCanvas = toCanvas};
   entry = &canvas;
   visible = view;
-  if (above) above(*this);
+  paint(*this);
   entry = nullptr;
-  batcher.Finish();
+}
+
+void FramePainter::DrawSnapshot(std::uint64_t key, const Affine& place, Color tint, bool additive,
+                                const Painting& paint, float resolution) {
+  const Affine toCanvas = entry->toCanvas * place;
+  const Snapshots::Snapshot* snapshot = snapshots ? snapshots->Find(key) : nullptr;
+  if (snapshots && !snapshot) snapshot = Take(key, toCanvas, resolution, paint);
+  if (!snapshot) return Painter::DrawSnapshot(key, place, tint, additive, paint, resolution);
+  const Quad quad = CornersOf(snapshot->area, snapshot->uv, Premultiplied(tint, additive, entry->grey), toCanvas);
+  const Rect bounds = BoundsOf(quad);
+  if (!bounds.Overlaps(visible)) return;
+  Add({entry->grey ? Material::Shader::GreySprite : Material::Shader::Sprite, snapshot->texture}, quad, bounds, {});
+}
+
+const Snapshots::Snapshot* FramePainter::Take(std::uint64_t key, const Affine& toCanvas, float resolution,
+                                              const Painting& paint) {
+  struct Extent final : Painter {
+    void DrawQuad(const Sprite* /*sprite*/, const std::array<Corner, 4>& corners, bool /*additive*/) override {
+      for (const Corner& corner : corners)
+        area = {glm::min(area.min, corner.position), glm::max(area.max, corner.position)};
+    }
+    Rect area{Vec2{INFINITY}, Vec2{-INFINITY}};
+  } extent;
+  paint(extent, {}, Color{}, false);
+  const Rect& area = extent.area;
+  float scale = PixelsAcross(toCanvas) * resolution;  // Pixels to a unit of the picture.
+  if (!(area.min.x < area.max.x && area.min.y < area.max.y && scale > 0)) return nullptr;
+
+  scale = std::min(scale, (Snapshots::kLargest - 2) / std::max(area.Size().x, area.Size().y));
+  const float margin = 1 / scale;  // A pixel all round, for the filtering at the picture's edges.
+  const glm::ivec2 pixels(glm::ceil(area.Size() * scale) + 2.f);
+  const Rect framed{area.min - margin, area.min - margin + Vec2(pixels) / scale};
+  return snapshots->Take(key, pixels, framed, [&](Batcher& into, const Rect& cell) {
+    FramePainter inner(into, pages, glyphs, nullptr, cell, 1);
+    inner.ownsBatcher = false;
+    const Affine toCell{{scale, 0}, {0, scale}, cell.min - framed.min * scale};
+    inner.OnCanvas([&](Painter& on) { paint(on, {}, Color{}, false); }, toCell);
+  });
 }
 
 bool FramePainter::Shows(const Rect& area) const { return entry->toCanvas.Bounds(area).Overlaps(visible); }
@@ -162,7 +204,7 @@ void FramePainter::DrawPart(const PageCache::Page* page, Quad quad, bool additiv
     levels = {LevelOf(quad[0], quad[1], quad[2], page->Size()), LevelOf(quad[0], quad[2], quad[3], page->Size())};
     material.opaque = material.opaque && page->IsSolid(quad[0].uv, quad[2].uv) && page->IsSolid(quad[1].uv, quad[3].uv);
   }
-  if (material.opaque && HidesEverything(quad, bounds)) batcher.Restart();
+  if (material.opaque && ownsBatcher && HidesEverything(quad, bounds)) batcher.Restart();
   if (levels[0] == levels[1]) return Add(material, quad, bounds, {{levels[0], 0}});
   for (const int second : {1, 2}) {  // Each triangle samples the level that its own size needs.
     const std::array triangle{quad[0], quad[second], quad[second + 1]};

@@ -106,11 +106,14 @@ GlPipeline::~GlPipeline() {
   glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlPipeline::Draw(const Batcher& frame, const Rect& view, const Rect& viewport) const {
+void GlPipeline::Draw(const Batcher& frame, const Rect& view, const Rect& viewport,
+                      std::optional<Color> background) const {
   const glm::ivec2 corner(glm::round(viewport.min)), size(glm::round(viewport.Size()));
   glViewport(corner.x, corner.y, size.x, size.y);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (background) {
+    glClearColor(background->r, background->g, background->b, background->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindSampler(0, 0);  // The page's own filters; each polygon names its level.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/batcher.h"
 
@@ -15,8 +16,10 @@ class GlPipeline {
   GlPipeline(const GlPipeline&) = delete;
   GlPipeline& operator=(const GlPipeline&) = delete;
 
-  // Clears the framebuffer and shows `view` in `viewport`, whose pixels count from the bottom left.
-  void Draw(const Batcher& frame, const Rect& view, const Rect& viewport) const;
+  // Clears the framebuffer to `background`, premultiplied, unless there is none, and shows `view` in `viewport`, whose
+  // pixels count from the bottom left.
+  void Draw(const Batcher& frame, const Rect& view, const Rect& viewport,
+            std::optional<Color> background = Color{0, 0, 0, 1}) const;
 
  private:
   struct Program {

@@ -24,7 +24,7 @@ std::vector<std::uint16_t> InFourBits(const std::uint8_t* rgba, std::size_t pixe
 
 GlTexture::GlTexture(int width, int height, Kind kind) {
   // Smaller levels would mix in the neighbours of a sprite, which lie four pixels away.
-  halves = kind != Kind::Channel && (width > 1 || height > 1);
+  halves = (kind == Kind::Colour || kind == Kind::CompactColour) && (width > 1 || height > 1);
   compact = kind == Kind::CompactColour;
   const GLenum format = kind == Kind::Channel ? GL_R8 : compact ? GL_RGBA4 : GL_RGBA8;
   glGenTextures(1, &id);

@@ -9,10 +9,10 @@ namespace ember {
 
 class GlTexture {
  public:
-  enum class Kind { Colour, CompactColour, Channel };
+  enum class Kind { Colour, CompactColour, Channel, Canvas };
   // Colour has four premultiplied channels and a half-size level, for sprites that are drawn small; both levels are
   // to be written. CompactColour is the same in half the memory: it keeps each channel in 4 bits, rounded to the
-  // nearest. A single channel starts all zero.
+  // nearest. A single channel starts all zero. A Canvas has four channels and no other level, and is drawn into.
   GlTexture(int width, int height, Kind kind);
   ~GlTexture();
   GlTexture(const GlTexture&) = delete;

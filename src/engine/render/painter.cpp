@@ -1,6 +1,18 @@
 #include "engine/render/painter.h"
 
+#include <atomic>
+
 namespace ember {
+
+namespace {
+
+std::atomic<std::uint64_t> lastSnapshotKey{0};
+
+}  // namespace
+
+std::uint64_t Painter::NewSnapshotKey() { return ++lastSnapshotKey; }
+
+std::uint64_t Painter::LastSnapshotKey() { return lastSnapshotKey; }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& place, Color tint, bool additive) {
   for (const Sprite::Layer& layer : sprite.layers)

@@ -9,6 +9,7 @@
 #include "engine/base/screen.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/gl_pipeline.h"
+#include "engine/render/snapshots.h"
 #include "engine/scene/draw_list.h"
 #include "platform/host.h"
 
@@ -18,6 +19,7 @@ struct Renderer::Parts {
   GlPipeline pipeline;
   PageCache pages;
   GlyphAtlas glyphs;
+  Snapshots snapshots{pipeline};
   DrawList drawList;
   Batcher batcher;
   Sprite overlayPage{.page = "(overlay)"};
@@ -36,7 +38,8 @@ void Renderer::Draw(const Overlay* overlay) {
   const Rect view = Rect::Around(Vec2{0}, Screen::CanvasSize());
   const Rect viewport = Screen::Viewport();  // Centred, so it is the same from the top as from the bottom.
   Batcher& frame = parts->batcher;
-  FramePainter painter(frame, parts->pages, parts->glyphs, view, viewport.Size().y / Screen::kCanvasHeight);
+  FramePainter painter(frame, parts->pages, parts->glyphs, &parts->snapshots, view,
+                       viewport.Size().y / Screen::kCanvasHeight);
   const std::vector<DrawList::Entry>& entries = parts->drawList.Collect();
   std::function<void(Painter&)> above;
   if (overlay) {
@@ -48,16 +51,22 @@ void Renderer::Draw(const Overlay* overlay) {
     parts->glyphs.Clear();
     painter.Paint(entries, above);
   }
+  parts->snapshots.Render();
   parts->pipeline.Draw(frame, view, viewport);
   parts->pages.EndFrame();
 
-  stats = {.drawCalls = static_cast<int>(frame.Batches().size()),
-           .triangles = static_cast<int>(frame.Indices().size() / 3),
-           .blendedLayers = frame.BlendedLayers(),
+  // The snapshots taken for this frame count as its own work, and their fill as blended.
+  const Snapshots::Work& snapshots = parts->snapshots.ThisFrame();
+  stats = {.drawCalls = static_cast<int>(frame.Batches().size()) + snapshots.drawCalls,
+           .triangles = static_cast<int>(frame.Indices().size() / 3) + snapshots.triangles,
+           .blendedLayers = frame.BlendedLayers() + snapshots.pixels / (viewport.Size().x * viewport.Size().y),
            .opaqueLayers = frame.OpaqueLayers(),
            .pages = parts->pages.Count(),
            .pageMegabytes = static_cast<float>(parts->pages.Bytes()) / (1 << 20)};
+  parts->snapshots.EndFrame();
 }
+
+void Renderer::ForgetSnapshotsFrom(std::uint64_t first) { parts->snapshots.Forget(first); }
 
 Picture Renderer::ReadPicture() const {
   const auto [width, height] = CurrentHost().Screen();

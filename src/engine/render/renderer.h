@@ -2,6 +2,7 @@
 // renderer lives, which may be for several runs. The constructor throws std::runtime_error if the context is unusable.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ class Renderer {
   // These two read what Draw left in the framebuffer. Saving throws std::runtime_error when it cannot write the PNG.
   Picture ReadPicture() const;
   void SavePicture(const std::string& path) const { ReadPicture().SavePng(path); }
+
+  // Lets go of the snapshots from key `first` on (Painter::DrawSnapshot), so that the next Draw takes them again: it
+  // then costs what it does in the frame that first shows them.
+  void ForgetSnapshotsFrom(std::uint64_t first);
 
   // Builds everything anew, once a lost context has come back.
   void RestoreContext();

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/time.h"
+#include "engine/render/painter.h"
 #include "engine/scene/binder.h"
 #include "engine/skeleton/rig_library.h"
 
@@ -19,6 +20,9 @@ constexpr float kImageLife = 0.135f, kImageInterval = 0.045f, kImageAlpha = 0.3f
 // How far a fighter must have moved from its last after-image to leave the next. A trail is left by moving: images
 // on a fighter that stands still, or hardly moves, would only light it up as if it were hit.
 constexpr float kImageSpacing = 12;
+// Of the screen's, at which an after-image is taken: it is faint and moving, and taking it costs the software
+// rasteriser a pass of its own, which this makes a quarter of the work.
+constexpr float kImageResolution = 0.5f;
 
 }  // namespace
 
@@ -120,7 +124,7 @@ void Skeleton::AgeAfterImages(float dt) {
   const Affine place = GetNode().WorldTransform();
   if (lastImageAt && glm::distance(place.origin, *lastImageAt) < kImageSpacing) return;
   std::copy(afterImages.begin() + 1, afterImages.end(), afterImages.begin());
-  afterImages.back() = {track.GetPlayback(), place, kImageLife};
+  afterImages.back() = {track.GetPlayback(), place, kImageLife, Painter::NewSnapshotKey()};
   lastImageAt = place.origin;
 }
 
@@ -131,8 +135,13 @@ void Skeleton::Draw(Painter& painter) const {
     if (image.life == 0) continue;
     Color color = figure->GetSkin().afterImage * tint;
     color.a *= kImageAlpha * image.life / kImageLife;
-    figure->Strike(image.playback);
-    figure->Draw(painter, {.place = fromWorld * image.place, .tint = color, .additive = true, .flat = true});
+    painter.DrawSnapshot(
+        image.snapshot, fromWorld * image.place, color, true,
+        [&](Painter& into, const Affine& place, Color tint, bool additive) {
+          figure->Strike(image.playback);
+          figure->Draw(into, {.place = place, .tint = tint, .additive = additive, .flat = true});
+        },
+        kImageResolution);
   }
   figure->Strike(track.GetPlayback(), Figure::Air{fromWorld.Vector(velocity), clock});
   figure->Draw(painter, {.place = {}, .tint = tint, .additive = additive});

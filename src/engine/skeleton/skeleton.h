@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -45,6 +46,7 @@ class Skeleton final : public Graphic, private Track::Listener {
     Playback playback;
     Affine place;  // In the world.
     float life = 0;
+    std::uint64_t snapshot = 0;  // Its picture's key: the pose is painted once, and then shown as one.
   };
 
   void OnActivate() override;

@@ -12,6 +12,7 @@
 
 #include "engine/base/screen.h"
 #include "engine/base/time.h"
+#include "engine/render/graphic.h"
 #include "engine/render/page_cache.h"
 #include "engine/render/painter.h"
 #include "engine/render/particles.h"
@@ -243,6 +244,46 @@ TEST_F(Drawing, IdlePagesMakeRoomButNotForAMomentAndTwoThatTakeTurnsBothStay) {
   EXPECT_EQ(pages.Use("lost"), nullptr);
   EXPECT_EQ(pages.Use("lost"), nullptr);
   EXPECT_EQ(errors.size(), 1);
+}
+
+// A snapshot is painted by the first frame that shows it, as one picture: where its quads overlap, it adds its light
+// once. The frames after it show that picture as one quad, until one leaves it out and so lets it go.
+TEST_F(Drawing, ASnapshotIsPaintedOnceAndShownAsOneQuadWhileFramesShowIt) {
+  struct Stamp final : Graphic {
+    void Draw(Painter& painter) const override {
+      if (!shown) return;
+      painter.DrawSnapshot(
+          key, Affine::From({200, 0}), tint, true,
+          [this](Painter& into, const Affine& place, Color color, bool add) {
+            ++paints;
+            for (const float x : {-50.f, 0.f})
+              into.DrawQuad(nullptr, CornersOf({{x - 50, -50}, {x + 50, 50}}, {}, color, place), add);
+          },
+          1);
+    }
+    std::uint64_t key = Painter::NewSnapshotKey();
+    bool shown = true;
+    mutable int paints = 0;
+  };
+  Stamp& stamp = Draws("").Add<Stamp>();
+  stamp.tint = {1, 0, 0, 0.5f};
+  Look();
+  const int painted = stamp.paints;
+  EXPECT_THAT(At({120, 0}), Is(Rgb{128, 0, 0}));
+  EXPECT_THAT(At({175, 0}), Is(Rgb{128, 0, 0})) << "where the quads overlap";
+  EXPECT_THAT(At({260, 0}), Is(kBlack));
+
+  for (int frame = 0; frame < 3; ++frame) Look();
+  EXPECT_EQ(stamp.paints, painted);
+  EXPECT_EQ(Draw().LastFrame().triangles, 2);
+  EXPECT_THAT(At({175, 0}), Is(Rgb{128, 0, 0}));
+
+  stamp.shown = false;
+  Look();
+  stamp.shown = true;
+  Look();
+  EXPECT_GT(stamp.paints, painted);
+  EXPECT_THAT(At({175, 0}), Is(Rgb{128, 0, 0}));
 }
 
 TEST_F(Drawing, ParticlesFlyOnWhileTheGameIsPausedAndLiveOutTheirTime) {
