@@ -88,10 +88,11 @@ void FramePainter::Paint(const std::vector<DrawList::Entry>& entries, const std:
   batcher.Finish();
 }
 
-void FramePainter::OnCanvas(const std::function<void(Painter&)>& paint, const Affine& toCanvas) {
-  const DrawList::Entry canvas{.toCanvas = toCanvas};
+void FramePainter::OnCanvas(const std::function<void(Painter&)>& paint, const Affine& toCanvas,
+                            const std::optional<Rect>& clip) {
+  const DrawList::Entry canvas{.toCanvas = toCanvas, .clip = clip};
   entry = &canvas;
-  visible = view;
+  visible = clip ? view.Intersection(*clip) : view;
   paint(*this);
   entry = nullptr;
 }
@@ -130,7 +131,8 @@ const Snapshots::Snapshot* FramePainter::Take(std::uint64_t key, const Affine& t
     FramePainter inner(into, pages, glyphs, nullptr, cell, 1);
     inner.ownsBatcher = false;
     const Affine toCell{{scale, 0}, {0, scale}, cell.min - framed.min * scale};
-    inner.OnCanvas([&](Painter& on) { paint(on, {}, Color{}, false); }, toCell);
+    inner.OnCanvas([&](Painter& on) { paint(on, {}, Color{}, false); }, toCell,
+                   cell);  // Its neighbours are not its own.
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,8 +42,9 @@ class FramePainter final : public Painter {
  private:
   class PictureOnQuad;
 
-  // Draws what `paint` draws, as an entry of the canvas whose space `toCanvas` brings into canvas units.
-  void OnCanvas(const std::function<void(Painter&)>& paint, const Affine& toCanvas = {});
+  // Draws what `paint` draws, as an entry of the canvas whose space `toCanvas` brings into canvas units, within `clip`.
+  void OnCanvas(const std::function<void(Painter&)>& paint, const Affine& toCanvas = {},
+                const std::optional<Rect>& clip = std::nullopt);
   // The snapshot of what `paint` draws, at that share of the screen's resolution where `toCanvas` puts it; null where
   // it draws nothing or there is no room for it.
   const Snapshots::Snapshot* Take(std::uint64_t key, const Affine& toCanvas, float resolution, const Painting& paint);
