@@ -21,7 +21,7 @@ constexpr float kImageLife = 0.135f, kImageInterval = 0.045f, kImageAlpha = 0.3f
 // on a fighter that stands still, or hardly moves, would only light it up as if it were hit.
 constexpr float kImageSpacing = 12;
 // Of the screen's, at which an after-image is taken: it is faint and moving, and taking it costs the software
-// rasteriser a pass of its own, which this makes a quarter of the work.
+// rasteriser a pass of its own, which this gives a quarter of the pixels.
 constexpr float kImageResolution = 0.5f;
 
 }  // namespace
