@@ -1,8 +1,10 @@
 #include "engine/render/frame_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
@@ -103,20 +105,29 @@ void FramePainter::DrawSnapshot(std::uint64_t key, const Affine& place, Color ti
   const Snapshots::Snapshot* snapshot = snapshots ? snapshots->Find(key) : nullptr;
   if (snapshots && !snapshot) snapshot = Take(key, toCanvas, resolution, paint);
   if (!snapshot) return Painter::DrawSnapshot(key, place, tint, additive, paint, resolution);
-  const Quad quad = CornersOf(snapshot->area, snapshot->uv, Premultiplied(tint, additive, entry->grey), toCanvas);
-  const Rect bounds = BoundsOf(quad);
+  Polygon shown(CornersOf(snapshot->area, snapshot->uv, Premultiplied(tint, additive, entry->grey)));
+  shown.CutToDiagonals(snapshot->diagonals);
+  std::array<Corner, Polygon::kMostCorners> corners{};
+  const std::span<Corner> polygon(corners.data(), shown.Corners().size());
+  std::ranges::copy(shown.Corners(), polygon.begin());
+  for (Corner& corner : polygon) corner.position = toCanvas.Point(corner.position);
+  const Rect bounds = BoundsOf(polygon);
   if (!bounds.Overlaps(visible)) return;
-  Add({entry->grey ? Material::Shader::GreySprite : Material::Shader::Sprite, snapshot->texture}, quad, bounds, {});
+  Add({entry->grey ? Material::Shader::GreySprite : Material::Shader::Sprite, snapshot->texture}, polygon, bounds, {});
 }
 
 const Snapshots::Snapshot* FramePainter::Take(std::uint64_t key, const Affine& toCanvas, float resolution,
                                               const Painting& paint) {
+  // Of what the painting draws: its bounds, and those of x + y and x - y, which cut the corners off them.
   struct Extent final : Painter {
     void DrawQuad(const Sprite* /*sprite*/, const std::array<Corner, 4>& corners, bool /*additive*/) override {
-      for (const Corner& corner : corners)
-        area = {glm::min(area.min, corner.position), glm::max(area.max, corner.position)};
+      for (const auto& [position, uv, color] : corners) {
+        const Vec2 across{position.x + position.y, position.x - position.y};
+        area = {glm::min(area.min, position), glm::max(area.max, position)};
+        diagonals = {glm::min(diagonals.min, across), glm::max(diagonals.max, across)};
+      }
     }
-    Rect area{Vec2{INFINITY}, Vec2{-INFINITY}};
+    Rect area{Vec2{INFINITY}, Vec2{-INFINITY}}, diagonals = area;
   } extent;
   paint(extent, {}, Color{}, false);
   const Rect& area = extent.area;
@@ -127,7 +138,9 @@ const Snapshots::Snapshot* FramePainter::Take(std::uint64_t key, const Affine& t
   const float margin = 1 / scale;  // A pixel all round, for the filtering at the picture's edges.
   const glm::ivec2 pixels(glm::ceil(area.Size() * scale) + 2.f);
   const Rect framed{area.min - margin, area.min - margin + Vec2(pixels) / scale};
-  return snapshots->Take(key, pixels, framed, [&](Batcher& into, const Rect& cell) {
+  // Filtering reads a pixel further each way, which moves x + y and x - y by two.
+  const Rect diagonals{extent.diagonals.min - 2 * margin, extent.diagonals.max + 2 * margin};
+  return snapshots->Take(key, pixels, framed, diagonals, [&](Batcher& into, const Rect& cell) {
     FramePainter inner(into, pages, glyphs, nullptr, cell, 1);
     inner.ownsBatcher = false;
     const Affine toCell{{scale, 0}, {0, scale}, cell.min - framed.min * scale};

@@ -32,4 +32,11 @@ void Polygon::CutTo(const Rect& area) {
   Cut(area.max, {0, -1});
 }
 
+void Polygon::CutToDiagonals(const Rect& diagonals) {
+  Cut(Vec2{diagonals.min.x / 2}, {1, 1});
+  Cut(Vec2{diagonals.max.x / 2}, {-1, -1});
+  Cut({diagonals.min.y / 2, -diagonals.min.y / 2}, {1, -1});
+  Cut({diagonals.max.y / 2, -diagonals.max.y / 2}, {-1, 1});
+}
+
 }  // namespace ember

@@ -19,6 +19,8 @@ class Polygon {
   // Keeps the side of the line through `point` that `normal` points to.
   void Cut(Vec2 point, Vec2 normal);
   void CutTo(const Rect& area);
+  // Keeps what lies where x + y is within the x range of `diagonals`, and x - y within its y range.
+  void CutToDiagonals(const Rect& diagonals);
 
   // Fewer than three mean that nothing is left.
   std::span<const Painter::Corner> Corners() const { return {corners.data(), count}; }

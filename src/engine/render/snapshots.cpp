@@ -37,6 +37,7 @@ const Snapshots::Snapshot* Snapshots::Find(std::uint64_t key) {
 }
 
 const Snapshots::Snapshot* Snapshots::Take(std::uint64_t key, glm::ivec2 pixels, const Rect& area,
+                                           const Rect& diagonals,
                                            const std::function<void(Batcher&, const Rect& cell)>& paint) {
   if (!MakeRoom(pixels)) return nullptr;
   const int cell = FreeCell();
@@ -51,7 +52,8 @@ const Snapshots::Snapshot* Snapshots::Take(std::uint64_t key, glm::ivec2 pixels,
 
   lastTaken = frame;
   const Vec2 size(sheet->cell * sheet->cells);
-  kept.push_back({key, cell, {sheet->texture.Id(), area, {corner / size, (corner + Vec2(pixels)) / size}}, frame});
+  kept.push_back(
+      {key, cell, {sheet->texture.Id(), area, {corner / size, (corner + Vec2(pixels)) / size}, diagonals}, frame});
   return &kept.back().snapshot;
 }
 

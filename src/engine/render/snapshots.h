@@ -5,6 +5,7 @@
 // again; the texture is let go once it has long held none. Each side of a picture has at most kLargest pixels.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ class Snapshots {
     unsigned texture = 0;
     Rect area;  // What the picture shows, in the space that it was painted in.
     Rect uv;    // Of the texture, from the bottom left of the picture.
+    // Of x + y (along x) and x - y (along y) in that space: the picture is clear outside these, at its corners.
+    Rect diagonals{Vec2{-INFINITY}, Vec2{INFINITY}};
   };
 
   // What this frame's pictures took to draw.
@@ -39,10 +42,10 @@ class Snapshots {
 
   // The picture kept under `key`, which this frame then shows; null where there is none. Valid until the next Take.
   const Snapshot* Find(std::uint64_t key);
-  // Keeps under `key` a picture of `pixels` that shows `area` of the space that it was painted in. `paint` gives the
-  // batcher its polygons, in pixels of the texture within the cell that it is given; they are drawn by Render. Null,
-  // having painted nothing, where no texture that OpenGL allows has room for it.
-  const Snapshot* Take(std::uint64_t key, glm::ivec2 pixels, const Rect& area,
+  // Keeps under `key` a picture of `pixels` that shows `area` of the space that it was painted in, clear outside
+  // `diagonals`. `paint` gives the batcher its polygons, in pixels of the texture within the cell that it is given;
+  // they are drawn by Render. Null, having painted nothing, where no texture that OpenGL allows has room for it.
+  const Snapshot* Take(std::uint64_t key, glm::ivec2 pixels, const Rect& area, const Rect& diagonals,
                        const std::function<void(Batcher&, const Rect& cell)>& paint);
   // Draws what has been taken since it last did, before the frame that shows it.
   void Render();

@@ -286,6 +286,32 @@ TEST_F(Drawing, ASnapshotIsPaintedOnceAndShownAsOneQuadWhileFramesShowIt) {
   EXPECT_THAT(At({175, 0}), Is(Rgb{128, 0, 0}));
 }
 
+// Its picture is clear outside the octagon round what it holds, and only that octagon is drawn.
+TEST_F(Drawing, ASnapshotOfADiamondIsShownWithoutTheCornersOfItsBox) {
+  struct Stamp final : Graphic {
+    void Draw(Painter& painter) const override {
+      painter.DrawSnapshot(
+          key, {}, Color{1, 1, 1, 1}, false,
+          [](Painter& into, const Affine& place, Color color, bool add) {
+            const Affine turned{{100, 100}, {-100, 100}, {0, 0}};  // A square on its point, 200 from tip to tip.
+            into.DrawQuad(nullptr, CornersOf({Vec2{-0.5f}, Vec2{0.5f}}, {}, color, place * turned), add);
+          },
+          1);
+    }
+    std::uint64_t key = Painter::NewSnapshotKey();
+  };
+  Draws("").Add<Stamp>();
+  Look();
+  for (const Vec2& tip : {Vec2{0, 97}, Vec2{97, 0}, Vec2{0, -97}, Vec2{-97, 0}}) EXPECT_THAT(At(tip), Is(kWhite));
+  EXPECT_THAT(At({60, 60}), Is(kBlack));
+
+  Look();  // Only shown, now.
+  const Renderer::Stats& frame = Draw().LastFrame();
+  const float diamond = 200.f * 200 / 2 / (Screen::CanvasSize().x * Screen::CanvasSize().y);
+  EXPECT_NEAR(frame.blendedLayers + frame.opaqueLayers, diamond, 0.2f * diamond) << "its box is twice the diamond";
+  EXPECT_THAT(At({0, 97}), Is(kWhite));
+}
+
 TEST_F(Drawing, ParticlesFlyOnWhileTheGameIsPausedAndLiveOutTheirTime) {
   Particles& stream = *Draws(R"(<Particles rate="20" life="1" speed="200" angle="0" particleSize="20" fadeOut="0"/>)")
                            .GetInChildren<Particles>();
