@@ -109,7 +109,7 @@ void FramePainter::DrawSnapshot(std::uint64_t key, const Affine& place, Color ti
   shown.CutToDiagonals(snapshot->diagonals);
   std::array<Corner, Polygon::kMostCorners> corners{};
   const std::span<Corner> polygon(corners.data(), shown.Corners().size());
-  std::ranges::copy(shown.Corners(), polygon.begin());
+  std::copy(shown.Corners().begin(), shown.Corners().end(), polygon.begin());
   for (Corner& corner : polygon) corner.position = toCanvas.Point(corner.position);
   const Rect bounds = BoundsOf(polygon);
   if (!bounds.Overlaps(visible)) return;
