@@ -24,22 +24,31 @@ constexpr int kBusiest = 6;                                        // Frames of 
 constexpr int kApart = 30;        // Steps between two of them, so that they are not all one moment.
 constexpr int kRepeats = 9;       // Of each timing, for its median.
 constexpr int kAddedLayers = 12;  // Drawn over a frame, to time one.
+// What a triangle and a draw call cost without a GPU, in layers, as measured on the thread that paints and feeds the
+// rasteriser, so that a frame of many small polygons ranks by its cost and not by its area alone.
+constexpr float kLayersPerTriangle = 1.f / 850, kLayersPerDrawCall = 1.f / 28;
 
 struct Busy {
   std::int64_t step;
-  float layers;
+  float cost;  // Foretold.
 };
 
-// The busiest frames by area, at least kApart steps from each other.
+// A frame's cost in layers, as its statistics foretell it.
+float Foretold(const Renderer::Stats& frame) {
+  return frame.blendedLayers + frame.opaqueLayers + static_cast<float>(frame.triangles) * kLayersPerTriangle +
+         static_cast<float>(frame.drawCalls) * kLayersPerDrawCall;
+}
+
+// The busiest frames by their foretold cost, at least kApart steps from each other.
 class BusiestFrames {
  public:
-  void Offer(std::int64_t step, float layers) {
+  void Offer(std::int64_t step, float cost) {
     for (Busy& frame : frames) {
       if (std::abs(frame.step - step) >= kApart) continue;
-      if (layers > frame.layers) frame = {step, layers};
+      if (cost > frame.cost) frame = {step, cost};
       return Sort();
     }
-    frames.push_back({step, layers});
+    frames.push_back({step, cost});
     Sort();
     if (frames.size() > kBusiest) frames.pop_back();
   }
@@ -49,7 +58,7 @@ class BusiestFrames {
 
  private:
   void Sort() {
-    std::sort(frames.begin(), frames.end(), [](const Busy& a, const Busy& b) { return a.layers > b.layers; });
+    std::sort(frames.begin(), frames.end(), [](const Busy& a, const Busy& b) { return a.cost > b.cost; });
   }
   std::vector<Busy> frames;
 };
@@ -117,10 +126,7 @@ double CostliestBusyFrame(const std::function<void(Driver&)>& start, const std::
     game.host.screen = kSmall;
     start(game);
     std::int64_t step = 0;
-    game.beforeStep = [&] {
-      const Renderer::Stats& frame = game.Draw().LastFrame();
-      busiest.Offer(step++, frame.blendedLayers + frame.opaqueLayers);
-    };
+    game.beforeStep = [&] { busiest.Offer(step++, Foretold(game.Draw().LastFrame())); };
     play(game);
   }
   Driver game;
