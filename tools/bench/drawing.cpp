@@ -24,25 +24,16 @@ constexpr int kBusiest = 6;                                        // Frames of 
 constexpr int kApart = 30;        // Steps between two of them, so that they are not all one moment.
 constexpr int kRepeats = 9;       // Of each timing, for its median.
 constexpr int kAddedLayers = 12;  // Drawn over a frame, to time one.
-// What a triangle and a draw call cost without a GPU, in layers, as measured on the thread that paints and feeds the
-// rasteriser, so that a frame of many small polygons ranks by its cost and not by its area alone.
-constexpr float kLayersPerTriangle = 1.f / 850, kLayersPerDrawCall = 1.f / 28;
 
 struct Busy {
   std::int64_t step;
-  float cost;  // Foretold.
+  double cost;  // Milliseconds.
 };
 
-// A frame's cost in layers, as its statistics foretell it.
-float Foretold(const Renderer::Stats& frame) {
-  return frame.blendedLayers + frame.opaqueLayers + static_cast<float>(frame.triangles) * kLayersPerTriangle +
-         static_cast<float>(frame.drawCalls) * kLayersPerDrawCall;
-}
-
-// The busiest frames by their foretold cost, at least kApart steps from each other.
+// The busiest frames, at least kApart steps from each other.
 class BusiestFrames {
  public:
-  void Offer(std::int64_t step, float cost) {
+  void Offer(std::int64_t step, double cost) {
     for (Busy& frame : frames) {
       if (std::abs(frame.step - step) >= kApart) continue;
       if (cost > frame.cost) frame = {step, cost};
@@ -72,9 +63,15 @@ class FrameTimer {
     renderer.emplace();
   }
 
-  // The present frame's cost in layers. Each pair of timings gives a layer, so that a moment's delay sways one pair.
+  // What the present frame takes to draw: the lesser of two timings, as the first may load a page of the atlas.
   // Snapshots from key `newSnapshots` on were left in the last step, and each timing takes them, as the game's frame
-  // does; the older ones that the frame shows are taken once beforehand, as earlier frames would have.
+  // does; the older ones that the frame shows were taken by the frames before it.
+  double Quickly(std::uint64_t newSnapshots) {
+    return std::min(Milliseconds(nullptr, newSnapshots), Milliseconds(nullptr, newSnapshots));
+  }
+
+  // The present frame's cost in layers. Each pair of timings gives a layer, so that a moment's delay sways one pair.
+  // The frames before it may not have been drawn, so the older snapshots are taken once beforehand.
   double InLayers(std::uint64_t newSnapshots) {
     game.host.PrepareToDraw();
     renderer->Draw();
@@ -118,29 +115,32 @@ class FrameTimer {
   const Renderer::Overlay layers = Layers();
 };
 
-// Plays `play` small, then again full size, and returns the cost in layers of its costliest busy frame.
+// Plays `play` twice, which gives the same frames, and returns the cost in layers of its costliest frame: the first
+// time each frame is timed once, to find the busiest, and the second time those are timed with layers over them. Their
+// area, triangles and draw calls do not foretell the cost well enough, as that depends on how the area is spread.
 double CostliestBusyFrame(const std::function<void(Driver&)>& start, const std::function<void(Driver&)>& play) {
   BusiestFrames busiest;
-  {
-    Driver game;
-    game.host.screen = kSmall;
-    start(game);
-    std::int64_t step = 0;
-    game.beforeStep = [&] { busiest.Offer(step++, Foretold(game.Draw().LastFrame())); };
-    play(game);
-  }
-  Driver game;
-  game.host.screen = kFull;
-  start(game);
-  FrameTimer timer(game);
+  const auto timeEachStep =
+      [&](const std::function<void(FrameTimer&, std::int64_t step, std::uint64_t snapshots)>& time) {
+        Driver game;
+        game.host.screen = kFull;
+        start(game);
+        FrameTimer timer(game);
+        std::int64_t step = 0;
+        std::uint64_t stepSnapshots = Painter::LastSnapshotKey() + 1;  // The first key that the coming step can give.
+        game.beforeStep = [&] {
+          time(timer, step++, stepSnapshots);
+          stepSnapshots = Painter::LastSnapshotKey() + 1;
+        };
+        play(game);
+      };
+  timeEachStep([&](FrameTimer& timer, std::int64_t step, std::uint64_t snapshots) {
+    busiest.Offer(step, timer.Quickly(snapshots));
+  });
   double most = 0;
-  std::int64_t step = 0;
-  std::uint64_t stepSnapshots = Painter::LastSnapshotKey() + 1;  // The first key that the coming step can give.
-  game.beforeStep = [&] {
-    if (busiest.Has(step++)) most = std::max(most, timer.InLayers(stepSnapshots));
-    stepSnapshots = Painter::LastSnapshotKey() + 1;
-  };
-  play(game);
+  timeEachStep([&](FrameTimer& timer, std::int64_t step, std::uint64_t snapshots) {
+    if (busiest.Has(step)) most = std::max(most, timer.InLayers(snapshots));
+  });
   return most;
 }
 
