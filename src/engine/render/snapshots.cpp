@@ -66,6 +66,9 @@ void Snapshots::Render() {
   glBindFramebuffer(GL_FRAMEBUFFER, sheet->framebuffer);
   const Rect whole{Vec2{0}, Vec2(sheet->cell * sheet->cells)};
   pipeline.Draw(batcher, whole, whole, std::nullopt);
+  // Waited for here, before the frame is drawn. Otherwise a software rasteriser stops the frame where it first shows a
+  // picture, to wait then, and draws the frame in two passes, loading and storing its tiles twice.
+  glFinish();
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
 
   work.drawCalls += static_cast<int>(batcher.Batches().size());
